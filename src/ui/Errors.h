@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+// Errors the platform raises inside a handler. Each carries the exact text the player
+// sees; the application object catches them where it dispatched the message.
+namespace ui {
+
+class PlatformError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Why a file could not be opened; the text is the system's wording for it.
+enum class OpenFailure { noSuchFile, noSuchFolder, accessDenied, isFolder, other };
+
+std::string openFailureText(OpenFailure reason);
+
+class CannotOpenFile : public PlatformError {
+public:
+    CannotOpenFile(const std::filesystem::path& fullPath, OpenFailure reason);
+};
+
+class InvalidBitmap : public PlatformError {
+public:
+    InvalidBitmap();
+};
+
+class StreamReadError : public PlatformError {
+public:
+    StreamReadError();
+};
+
+class NoTimerLeft : public PlatformError {
+public:
+    NoTimerLeft();
+};
+
+}  // namespace ui
