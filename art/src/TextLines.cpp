@@ -1,0 +1,33 @@
+#include "TextLines.h"
+
+namespace art {
+
+std::vector<std::string> splitLines(std::string_view text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        std::string line(text.substr(start, end - start));
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        lines.push_back(std::move(line));
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::vector<std::string> contentLines(std::string_view text) {
+    std::vector<std::string> out;
+    for (std::string& line : splitLines(text)) {
+        if (!line.empty() && line[0] != ';') {
+            out.push_back(std::move(line));
+        }
+    }
+    return out;
+}
+
+}  // namespace art

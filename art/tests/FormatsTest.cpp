@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "BmpWriter.h"
+#include "Checksums.h"
+#include "IcoWriter.h"
+#include "PngWriter.h"
+
+namespace art {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+std::uint32_t le32(const Bytes& b, std::size_t at) {
+    return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24;
+}
+std::uint32_t be32(const Bytes& b, std::size_t at) {
+    return static_cast<std::uint32_t>(b[at]) << 24 | b[at + 1] << 16 | b[at + 2] << 8 | b[at + 3];
+}
+Bytes bytesOf(const std::string& s) {
+    return Bytes(s.begin(), s.end());
+}
+
+std::vector<Colour> greys(int n) {
+    std::vector<Colour> out;
+    for (int i = 0; i < n; ++i) {
+        out.push_back({static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i), 7});
+    }
+    return out;
+}
+
+TEST(Checksums, MatchPublishedCheckValues) {
+    EXPECT_EQ(crc32(bytesOf("123456789")), 0xCBF43926u);
+    EXPECT_EQ(crc32(bytesOf("IEND")), 0xAE426082u);
+    EXPECT_EQ(adler32(bytesOf("Wikipedia")), 0x11E60398u);
+    EXPECT_EQ(adler32({}), 1u);
+}
+
+// 3 pixels wide: 4-bit rows need padding to 4 bytes, and the first pixel goes in
+// the high nibble.
+TEST(BmpWriter, FourBitRowsArePackedPaddedAndBottomUp) {
+    Canvas c(3, 2, 0);
+    c.set(0, 0, 8);  // top-left
+    c.set(2, 1, 5);  // bottom-right
+    const Bytes bmp = encodeBmp(c, greys(9), 4);
+    const std::size_t pixels = 14 + 40 + 9 * 4;
+    ASSERT_EQ(bmp.size(), pixels + 2 * 4);
+    EXPECT_EQ(bmp[0], 'B');
+    EXPECT_EQ(le32(bmp, 2), bmp.size());
+    EXPECT_EQ(le32(bmp, 10), pixels);
+    EXPECT_EQ(le32(bmp, 14), 40u);
+    EXPECT_EQ(le32(bmp, 22), 2u);  // positive height: bottom-up
+    EXPECT_EQ(bmp[28], 4);
+    EXPECT_EQ(le32(bmp, 30), 0u);
+    EXPECT_EQ(le32(bmp, 46), 9u);
+    EXPECT_EQ(bmp[54 + 8 * 4], 7);  // colour table is blue, green, red, 0
+    EXPECT_EQ(bmp[54 + 8 * 4 + 2], 8);
+    const Bytes bottomRow{0x00, 0x50, 0, 0};
+    const Bytes topRow{0x80, 0x00, 0, 0};
+    EXPECT_EQ(Bytes(bmp.begin() + pixels, bmp.begin() + pixels + 4), bottomRow);
+    EXPECT_EQ(Bytes(bmp.begin() + pixels + 4, bmp.end()), topRow);
+}
+
+TEST(BmpWriter, RejectsColoursTheDepthCannotHold) {
+    EXPECT_THROW(encodeBmp(Canvas(1, 1, 0), greys(17), 4), std::invalid_argument);
+    EXPECT_THROW(encodeBmp(Canvas(1, 1, 16), greys(16), 4), std::invalid_argument);
+}
+
+TEST(IcoWriter, MasksTheTransparentColourAndBlackensIt) {
+    Canvas c(48, 48, 3);
+    c.set(0, 47, 0);  // bottom-left, the first pixel stored
+    c.set(9, 47, 0);
+    const Bytes ico = encodeIco(c, greys(4), 0);
+    EXPECT_EQ(ico[2], 1);
+    EXPECT_EQ(ico[4], 1);
+    EXPECT_EQ(ico[6], 48);
+    EXPECT_EQ(ico[7], 48);
+    EXPECT_EQ(le32(ico, 14), ico.size() - 22);
+    EXPECT_EQ(le32(ico, 18), 22u);
+    const std::size_t dib = 22;
+    EXPECT_EQ(le32(ico, dib + 8), 96u);  // colour rows and mask rows
+    EXPECT_EQ(ico[dib + 14], 8);
+    const std::size_t table = dib + 40;
+    EXPECT_EQ(le32(ico, table), 0u);                   // transparent entry made black
+    EXPECT_EQ(le32(ico, table + 3 * 4), 0x00030307u);  // others as given
+    const std::size_t mask = table + 256 * 4 + 48 * 48;
+    ASSERT_EQ(ico.size(), mask + 48 * 8);
+    EXPECT_EQ(ico[mask], 0x80);
+    EXPECT_EQ(ico[mask + 1], 0x40);
+    EXPECT_EQ(ico[mask + 8], 0x00);
+}
+
+struct PngChunk {
+    std::string type;
+    Bytes data;
+};
+
+std::vector<PngChunk> chunksOf(const Bytes& png) {
+    std::vector<PngChunk> chunks;
+    for (std::size_t at = 8; at < png.size();) {
+        const std::uint32_t len = be32(png, at);
+        const Bytes typed(png.begin() + at + 4, png.begin() + at + 8 + len);
+        EXPECT_EQ(be32(png, at + 8 + len), crc32(typed));
+        chunks.push_back(
+            {std::string(typed.begin(), typed.begin() + 4), Bytes(typed.begin() + 4, typed.end())});
+        at += 12 + len;
+    }
+    return chunks;
+}
+
+Bytes inflateStored(const Bytes& z) {
+    Bytes out;
+    std::size_t at = 2;
+    bool last = false;
+    while (!last) {
+        last = (z[at] & 1) != 0;
+        const std::size_t len = z[at + 1] | z[at + 2] << 8;
+        EXPECT_EQ(len ^ 0xFFFF, static_cast<std::size_t>(z[at + 3] | z[at + 4] << 8));
+        out.insert(out.end(), z.begin() + at + 5, z.begin() + at + 5 + len);
+        at += 5 + len;
+    }
+    EXPECT_EQ(at + 4, z.size());
+    EXPECT_EQ(be32(z, at), adler32(out));
+    return out;
+}
+
+// Large enough that the image data needs two stored blocks.
+TEST(PngWriter, RoundTripsThroughStoredBlocks) {
+    Canvas c(300, 300, 1);
+    c.set(299, 299, 2);
+    const Bytes png = encodePng(c, greys(3), 1);
+    const auto chunks = chunksOf(png);
+    ASSERT_EQ(chunks.size(), 5u);
+    EXPECT_EQ(chunks[0].type, "IHDR");
+    EXPECT_EQ(chunks[0].data, (Bytes{0, 0, 1, 44, 0, 0, 1, 44, 8, 3, 0, 0, 0}));
+    EXPECT_EQ(chunks[1].data.size(), 9u);
+    EXPECT_EQ(chunks[2].type, "tRNS");
+    EXPECT_EQ(chunks[2].data, (Bytes{255, 0}));
+    EXPECT_EQ(chunks[4].type, "IEND");
+    const Bytes raw = inflateStored(chunks[3].data);
+    ASSERT_EQ(raw.size(), 300u * 301u);
+    EXPECT_EQ(raw[0], 0);
+    EXPECT_EQ(raw[1], 1);
+    EXPECT_EQ(raw.back(), 2);
+}
+
+}  // namespace
+}  // namespace art
