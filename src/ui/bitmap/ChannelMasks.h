@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+
+#include "ui/bitmap/Layout.h"
+
+namespace ui::bitmap {
+
+// The masks a bitmap without bit-field compression implies: 5-5-5 at 16 bits per pixel,
+// 8-8-8 (the top byte unused) at 32.
+ChannelMasks defaultMasks(int bitsPerPixel);
+
+// Turns a raw 16- or 32-bit pixel into 0x00RRGGBB. Any mask is safe, even an empty or a
+// broken one: a channel's value never exceeds what its mask can hold.
+class ChannelConverter {
+  public:
+    explicit ChannelConverter(const ChannelMasks& masks);
+
+    std::uint32_t operator()(std::uint32_t raw) const {
+        return red_.scaled(raw) << 16 | green_.scaled(raw) << 8 | blue_.scaled(raw);
+    }
+
+  private:
+    struct Channel {
+        std::uint32_t mask = 0;
+        int shift = 0;
+        int bits = 0;
+        std::uint32_t top = 0;
+
+        explicit Channel(std::uint32_t channelMask);
+
+        std::uint32_t scaled(std::uint32_t raw) const {
+            const std::uint32_t value = (raw & mask) >> shift;
+            if (bits >= 8) {
+                return value >> (bits - 8);
+            }
+            // Stretch a narrow channel so that its top value is full intensity.
+            return top == 0 ? 0 : (value * 255 + top / 2) / top;
+        }
+    };
+
+    Channel red_;
+    Channel green_;
+    Channel blue_;
+};
+
+}  // namespace ui::bitmap

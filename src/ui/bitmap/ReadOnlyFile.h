@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+namespace ui::bitmap {
+
+// A file opened for reading only, so that other programs may read it at the same time.
+class ReadOnlyFile {
+  public:
+    // Throws CannotOpenFile naming the absolute path and the reason.
+    explicit ReadOnlyFile(const std::filesystem::path& path);
+    ~ReadOnlyFile();
+    ReadOnlyFile(const ReadOnlyFile&) = delete;
+    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+
+    // Up to `count` bytes from `offset`, fewer where the file ends.
+    // Throws StreamReadError if the system fails to read.
+    std::vector<std::uint8_t> read(std::uint64_t offset, std::size_t count) const;
+
+  private:
+    int descriptor_ = -1;
+    // Known for regular files, so that a short file never costs a large buffer.
+    std::optional<std::uint64_t> size_;
+};
+
+}  // namespace ui::bitmap

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "AllocationWatch.h"
+#include "BitmapBuilder.h"
+#include "FailureText.h"
+#include "PictureMatchers.h"
+#include "ui/bitmap/BitmapReader.h"
+
+namespace bitmaptest {
+namespace {
+
+namespace fs = std::filesystem;
+
+class BitmapFile : public testing::Test {
+  protected:
+    void SetUp() override {
+        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+        folder_ = fs::temp_directory_path() /
+                  ("bitmap-" + std::to_string(::getpid()) + "-" + test->name());
+        fs::create_directories(folder_);
+    }
+    void TearDown() override {
+        fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(folder_);
+    }
+
+    fs::path write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+        const fs::path path = folder_ / name;
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
+        return path;
+    }
+
+    static std::string cannotOpen(const fs::path& path, const std::string& reason) {
+        return "CannotOpenFile: ファイル\"" + path.string() + "\"は開けません。" + reason;
+    }
+
+    fs::path folder_;
+};
+
+TEST_F(BitmapFile, ReadsLikeTheSameBytesInMemory) {
+    TestBitmap bitmap;
+    bitmap.pixels.resize(5);
+    const auto bytes = bitmap.bytes();
+    EXPECT_EQ(ui::readBitmapFile(write("cut.bmp", bytes)), ui::decodeBitmap(bytes));
+}
+
+TEST_F(BitmapFile, ZeroBytesAreAnEmptyPicture) {
+    EXPECT_TRUE(ui::readBitmapFile(write("empty.bmp", {})).empty());
+}
+
+TEST_F(BitmapFile, ReadsNoMoreThanThePixelsNeed) {
+    auto bytes = TestBitmap{}.bytes();
+    bytes.resize(bytes.size() + (1 << 20), 0xEE);
+    const fs::path path = write("trailing.bmp", bytes);
+    ui::Picture picture;
+    EXPECT_LT(largestAllocationDuring([&] { picture = ui::readBitmapFile(path); }), 4096u);
+    EXPECT_EQ(picture, ui::decodeBitmap(TestBitmap{}.bytes()));
+}
+
+TEST_F(BitmapFile, HeaderFailuresAreTheSameAsInMemory) {
+    EXPECT_EQ(failureOf([&] {
+                  ui::readBitmapFile(write("short.bmp", {'B', 'M', 0}));
+              }),
+              streamReadError);
+    TestBitmap bitmap;
+    bitmap.planes = 3;
+    EXPECT_EQ(failureOf([&] { ui::readBitmapFile(write("planes.bmp", bitmap.bytes())); }),
+              invalidBitmap);
+}
+
+TEST_F(BitmapFile, MissingFileIsNamedWithItsReason) {
+    const fs::path path = folder_ / "missing.bmp";
+    EXPECT_EQ(failureOf([&] { ui::readBitmapFile(path); }),
+              cannotOpen(path, "指定されたファイルが見つかりません"));
+}
+
+TEST_F(BitmapFile, MissingFolderIsAMissingPath) {
+    const fs::path path = folder_ / "cg" / "h.bmp";
+    EXPECT_EQ(failureOf([&] { ui::readBitmapFile(path); }),
+              cannotOpen(path, "指定されたパスが見つかりません"));
+}
+
+TEST_F(BitmapFile, FileInPlaceOfAFolderIsAMissingPath) {
+    const fs::path path = write("cg", {1}) / "h.bmp";
+    EXPECT_EQ(failureOf([&] { ui::readBitmapFile(path); }),
+              cannotOpen(path, "指定されたパスが見つかりません"));
+}
+
+TEST_F(BitmapFile, FolderInPlaceOfTheFileIsDenied) {
+    const fs::path path = folder_ / "h.bmp";
+    fs::create_directory(path);
+    EXPECT_EQ(failureOf([&] { ui::readBitmapFile(path); }),
+              cannotOpen(path, "アクセスが拒否されました"));
+}
+
+TEST_F(BitmapFile, UnreadableFileIsDenied) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "root reads every file whatever its permissions";
+    }
+    const fs::path path = write("locked.bmp", TestBitmap{}.bytes());
+    fs::permissions(path, fs::perms::none);
+    EXPECT_EQ(failureOf([&] { ui::readBitmapFile(path); }),
+              cannotOpen(path, "アクセスが拒否されました"));
+}
+
+// The game names its art relative to the current folder; the message names it in full.
+TEST_F(BitmapFile, RelativePathIsNamedInFull) {
+    const fs::path before = fs::current_path();
+    fs::current_path(folder_);
+    const std::string failure = failureOf([] { ui::readBitmapFile("cg/h.bmp"); });
+    fs::current_path(before);
+    EXPECT_EQ(failure, cannotOpen(folder_ / "cg/h.bmp", "指定されたパスが見つかりません"));
+}
+
+}  // namespace
+}  // namespace bitmaptest
