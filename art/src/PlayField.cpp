@@ -18,7 +18,7 @@ constexpr int horizon = 300;
 constexpr int hudBottom = 31;
 constexpr int trackTop = 352;
 constexpr int trackBottom = 382;
-constexpr int ballStartCentreX = 474 + 30;
+constexpr int ballStartCentreX = 474 + 44;  // the ball's middle in its box
 constexpr int boardLeft = 100;
 constexpr int boardTop = 406;
 constexpr int boardWidth = 432;
@@ -58,7 +58,7 @@ void paintTrack(Canvas& c, const Palette& p) {
     c.fillRect(0, trackBottom - 2, width, 2, p.index("dirt-dark"));
     scatterFlowers(c, 0, trackTop + 4, width, trackBottom - trackTop - 8, 70,
                    {p.index("dirt-dark"), p.index("dirt-light")}, 5);
-    c.fillRect(ballStartCentreX + 36, trackTop + 2, 3, trackBottom - trackTop - 4,
+    c.fillRect(ballStartCentreX - 22, trackTop + 2, 3, trackBottom - trackTop - 4,
                p.index("chalk"));
 }
 
@@ -76,7 +76,7 @@ void paintSign(Canvas& c, const ArtSources& s, int metres) {
 
 void paintDistanceMarks(Canvas& c, const ArtSources& s) {
     for (int metres = 50; metres < ballStartCentreX; metres += 50) {
-        if (metres % 100 == 0) {
+        if (metres % 100 == 0 && ballStartCentreX - metres >= 20) {
             paintSign(c, s, metres);
         } else {
             const int x = ballStartCentreX - metres;
