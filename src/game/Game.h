@@ -26,7 +26,7 @@ using RandomBelow = std::function<std::int32_t(std::int32_t bound)>;
 // The attempt's rules. Each entry point runs its steps in order against the stage;
 // a stage operation that throws ends the entry point there, with nothing caught here.
 class Game {
-public:
+  public:
     Game(Stage& stage, RandomBelow randomBelow);
 
     void backgroundClicked();
@@ -37,7 +37,7 @@ public:
 
     const Integers& integers() const { return state_; }
 
-private:
+  private:
     Stage& stage_;
     RandomBelow randomBelow_;
     Integers state_;

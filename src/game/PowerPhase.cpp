@@ -13,11 +13,16 @@ Game::Game(Stage& stage, RandomBelow randomBelow)
 
 void Game::backgroundClicked() {
     switch (state_.scene) {
-        case title: return loadPlayField();
-        case ready: return startCountdown();
-        case mashing: return countClick();
-        case throwing: return;
-        case result: return resetField();
+        case title:
+            return loadPlayField();
+        case ready:
+            return startCountdown();
+        case mashing:
+            return countClick();
+        case throwing:
+            return;
+        case result:
+            return resetField();
     }
 }
 

@@ -19,7 +19,7 @@ enum class GameTimer {
 // What the game may do to the window. Every operation that fails throws, so a rule
 // stops at the failing step and leaves the steps before it done.
 class Stage {
-public:
+  public:
     virtual ~Stage() = default;
 
     virtual void setMessage(const std::string& caption) = 0;

@@ -4,11 +4,15 @@ namespace ui {
 
 std::string openFailureText(OpenFailure reason) {
     switch (reason) {
-        case OpenFailure::noSuchFile: return "指定されたファイルが見つかりません";
-        case OpenFailure::noSuchFolder: return "指定されたパスが見つかりません";
+        case OpenFailure::noSuchFile:
+            return "指定されたファイルが見つかりません";
+        case OpenFailure::noSuchFolder:
+            return "指定されたパスが見つかりません";
         case OpenFailure::accessDenied:
-        case OpenFailure::isFolder: return "アクセスが拒否されました";
-        case OpenFailure::other: break;
+        case OpenFailure::isFolder:
+            return "アクセスが拒否されました";
+        case OpenFailure::other:
+            break;
     }
     return "ファイルを開けませんでした";
 }

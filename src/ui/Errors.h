@@ -9,7 +9,7 @@
 namespace ui {
 
 class PlatformError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -19,22 +19,22 @@ enum class OpenFailure { noSuchFile, noSuchFolder, accessDenied, isFolder, other
 std::string openFailureText(OpenFailure reason);
 
 class CannotOpenFile : public PlatformError {
-public:
+  public:
     CannotOpenFile(const std::filesystem::path& fullPath, OpenFailure reason);
 };
 
 class InvalidBitmap : public PlatformError {
-public:
+  public:
     InvalidBitmap();
 };
 
 class StreamReadError : public PlatformError {
-public:
+  public:
     StreamReadError();
 };
 
 class NoTimerLeft : public PlatformError {
-public:
+  public:
     NoTimerLeft();
 };
 

@@ -12,15 +12,18 @@ using Log = std::vector<std::string>;
 // game stands afterwards.
 struct FailureCase {
     const char* name;
-    std::function<void(GameFixture&)> reach;  // brings the game right before the failing entry point
-    std::function<void(GameFixture&)> act;    // the entry point that meets the failure
+    std::function<void(GameFixture&)>
+        reach;                              // brings the game right before the failing entry point
+    std::function<void(GameFixture&)> act;  // the entry point that meets the failure
     const char* failing;
     Log doneBefore;
     game::Scene sceneAfter;
 };
 
 void toTitleClick(GameFixture&) {}
-void toReady(GameFixture& f) { f.clicks(1); }
+void toReady(GameFixture& f) {
+    f.clicks(1);
+}
 void toResult(GameFixture& f) {
     f.mashAndThrow(1);
     f.flyToLanding();
@@ -32,29 +35,66 @@ void toTenthTick(GameFixture& f) {
 void toLanding(GameFixture& f) {
     f.mashAndThrow(0);  // the very first flight tick lands
 }
-void click(GameFixture& f) { f.clicks(1); }
-void tick(GameFixture& f) { f.countdownTicks(1); }
-void flightTick(GameFixture& f) { f.game.flightTicked(); }
+void click(GameFixture& f) {
+    f.clicks(1);
+}
+void tick(GameFixture& f) {
+    f.countdownTicks(1);
+}
+void flightTick(GameFixture& f) {
+    f.game.flightTicked();
+}
 
 const FailureCase cases[] = {
     {"PlayFieldMissing", toTitleClick, click, "load background cg/h.bmp", {}, game::title},
-    {"WaitingThrowerMissing", toTitleClick, click, "load thrower cg/a1.bmp",
-     {"load background cg/h.bmp"}, game::title},
-    {"ProjectileMissing", toTitleClick, click, "load projectile cg/b.bmp",
-     {"load background cg/h.bmp", "load thrower cg/a1.bmp"}, game::title},
-    {"CountdownTimerRefused", toReady, click, "countdown on", {"message レンタ゛セヨ！"}, game::ready},
+    {"WaitingThrowerMissing",
+     toTitleClick,
+     click,
+     "load thrower cg/a1.bmp",
+     {"load background cg/h.bmp"},
+     game::title},
+    {"ProjectileMissing",
+     toTitleClick,
+     click,
+     "load projectile cg/b.bmp",
+     {"load background cg/h.bmp", "load thrower cg/a1.bmp"},
+     game::title},
+    {"CountdownTimerRefused",
+     toReady,
+     click,
+     "countdown on",
+     {"message レンタ゛セヨ！"},
+     game::ready},
     {"ResetThrowerMissing", toResult, click, "load thrower cg/a1.bmp", {}, game::result},
-    {"ResetProjectileMissing", toResult, click, "load projectile cg/b.bmp",
-     {"load thrower cg/a1.bmp"}, game::result},
-    {"ThrowingPoseMissing", toTenthTick, tick, "load thrower cg/a2.bmp",
-     {"countdown off", "message ホ゛クモオトナタ゛ソ゛ー"}, game::throwing},
-    {"FlightTimerRefused", toTenthTick, tick, "flight on",
-     {"countdown off", "message ホ゛クモオトナタ゛ソ゛ー", "load thrower cg/a2.bmp"}, game::throwing},
-    {"LandedPoseMissing", toLanding, flightTick, "load thrower cg/a3.bmp", {"flight off"},
+    {"ResetProjectileMissing",
+     toResult,
+     click,
+     "load projectile cg/b.bmp",
+     {"load thrower cg/a1.bmp"},
+     game::result},
+    {"ThrowingPoseMissing",
+     toTenthTick,
+     tick,
+     "load thrower cg/a2.bmp",
+     {"countdown off", "message ホ゛クモオトナタ゛ソ゛ー"},
+     game::throwing},
+    {"FlightTimerRefused",
+     toTenthTick,
+     tick,
+     "flight on",
+     {"countdown off", "message ホ゛クモオトナタ゛ソ゛ー", "load thrower cg/a2.bmp"},
+     game::throwing},
+    {"LandedPoseMissing",
+     toLanding,
+     flightTick,
+     "load thrower cg/a3.bmp",
+     {"flight off"},
      game::throwing},
 };
 
-void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const FailureCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class Failure : public testing::TestWithParam<FailureCase> {};
 

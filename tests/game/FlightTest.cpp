@@ -13,7 +13,9 @@ struct FlightCase {
     int leftmost;  // 474 - 3*ceil(4n/3)
 };
 
-void PrintTo(const FlightCase& c, std::ostream* out) { *out << c.clicks << " clicks"; }
+void PrintTo(const FlightCase& c, std::ostream* out) {
+    *out << c.clicks << " clicks";
+}
 
 class Flight : public testing::TestWithParam<FlightCase> {};
 
@@ -43,20 +45,21 @@ TEST_P(Flight, RisesCrossesAndLandsOnTheBaseLine) {
     const auto log = f.stage.take();
     ASSERT_GE(log.size(), 3u);
     const std::vector<std::string> ending(log.end() - 3, log.end());
-    EXPECT_EQ(ending, (std::vector<std::string>{
-                          "flight off", "load thrower cg/a3.bmp",
-                          "message タダイマノキロク　" + std::to_string(4 * c.clicks) + "　メートル"}));
+    EXPECT_EQ(ending, (std::vector<std::string>{"flight off", "load thrower cg/a3.bmp",
+                                                "message タダイマノキロク　" +
+                                                    std::to_string(4 * c.clicks) + "　メートル"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(ClickCounts, Flight,
                          testing::Values(FlightCase{0, 1, 272, 474}, FlightCase{1, 5, 269, 468},
                                          FlightCase{2, 8, 266, 465}, FlightCase{3, 9, 266, 462},
                                          FlightCase{50, 136, 170, 273},
-                                         FlightCase{119, 320, 32, -3},
-                                         FlightCase{135, 361, 2, -66},
+                                         FlightCase{119, 320, 32, -3}, FlightCase{135, 361, 2, -66},
                                          FlightCase{136, 365, -1, -72},
                                          FlightCase{184, 493, -97, -264}),
-                         [](const auto& info) { return std::to_string(info.param.clicks) + "Clicks"; });
+                         [](const auto& info) {
+                             return std::to_string(info.param.clicks) + "Clicks";
+                         });
 
 TEST(Flight, OneClickStepByStep) {
     GameFixture f;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <optional>
-#include <utility>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/Game.h"
@@ -12,7 +12,7 @@
 // A stage that writes down every operation as one line of text, keeps the projectile's
 // position, and can be told to fail one operation (matched by its whole line).
 class RecordingStage : public game::Stage {
-public:
+  public:
     std::vector<std::string> log;
     std::optional<std::string> failing;
     int left = game::rules::homeLeft;
@@ -40,7 +40,7 @@ public:
 
     std::vector<std::string> take() { return std::exchange(log, {}); }
 
-private:
+  private:
     void record(const std::string& line) {
         if (failing && *failing == line) {
             throw std::runtime_error("failed: " + line);
@@ -49,9 +49,12 @@ private:
     }
     static std::string name(game::PictureBox box) {
         switch (box) {
-            case game::PictureBox::background: return "background";
-            case game::PictureBox::thrower: return "thrower";
-            case game::PictureBox::projectile: return "projectile";
+            case game::PictureBox::background:
+                return "background";
+            case game::PictureBox::thrower:
+                return "thrower";
+            case game::PictureBox::projectile:
+                return "projectile";
         }
         return "?";
     }

@@ -32,7 +32,8 @@ TEST(Texts, AreExactToTheCodePoint) {
     using namespace game::texts;
     const std::vector<TextCase> cases = {
         {mashPrompt, U"\u30EC\u30F3\u30BF\u309B\u30BB\u30E8\uFF01"},
-        {battleCries[0], U"\u30DB\u309B\u30AF\u30E2\u30AA\u30C8\u30CA\u30BF\u309B\u30BD\u309B\u30FC"},
+        {battleCries[0],
+         U"\u30DB\u309B\u30AF\u30E2\u30AA\u30C8\u30CA\u30BF\u309B\u30BD\u309B\u30FC"},
         {battleCries[1], U"\u30AA\u30CD\u30A8\u30C1\u30E3\u30F3\u30CE\u30CF\u309B\u30AB\u30FC"},
         {battleCries[2], U"\u30AB\u309B\u30F3\u30CF\u309B\u30EB\u30BD\u309B\u30FC"},
         {battleCries[3], U"\u30AF\u30E9\u30A8\u30FC"},

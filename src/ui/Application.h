@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "ui/Backend.h"
+#include "ui/Form.h"
+
+namespace ui {
+
+// The application object: owns the main window, runs the message loop and shows any
+// error a handler raises, at the one place where each message is dispatched.
+class Application : public BackendEvents {
+  public:
+    explicit Application(Backend& backend);
+    ~Application() override;
+
+    void Initialize();
+
+    // Creates the form (which reads its layout and fires its create event); the first
+    // form created becomes the main window.
+    template <class F>
+    F& CreateForm() {
+        auto form = std::make_unique<F>(*this);
+        F& created = *form;
+        mainForm_ = std::move(form);
+        backend_.openWindow(mainForm_->window());
+        return created;
+    }
+
+    void Run();
+    void Terminate();
+
+    // From the executable's name: cut before its first full stop, all but the first
+    // character in lower case.
+    std::string Title() const;
+
+    void showMessage(const MessageBox& box);
+    Backend& backend() { return backend_; }
+
+    void pressed(Point where, bool secondOfDoubleClick) override;
+    void released(Point where) override;
+    void menuChosen(int command) override;
+    void closeRequested() override;
+    void timerTicked(int timer) override;
+    const Picture& compose(Rect dirty) override;
+
+  private:
+    Backend& backend_;
+    std::unique_ptr<Form> mainForm_;
+
+    template <class Handler>
+    void dispatch(Handler&& handler);
+    void showError(const std::string& message);
+};
+
+}  // namespace ui

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "ui/Geometry.h"
+#include "ui/Picture.h"
+
+// The seam to the window system. The component layer decides everything about the
+// game's window; a backend only opens it, draws what it is given and reports input.
+namespace ui {
+
+struct MenuEntry {
+    int command = 0;      // reported back by menuChosen; 0 for a drop-down
+    std::string caption;  // with its access key marked by '&'
+    std::vector<MenuEntry> children;
+};
+
+struct WindowDescription {
+    std::string caption;
+    int clientWidth = 0;
+    int clientHeight = 0;
+    std::vector<MenuEntry> menuBar;
+    std::span<const std::uint8_t> iconPng;
+};
+
+struct Font {
+    std::string family;
+    int pixelHeight = 0;
+    bool bold = false;
+    std::uint32_t color = 0;  // 0x00RRGGBB
+};
+
+enum class MessageIcon { information, error };
+
+struct MessageBox {
+    MessageIcon icon = MessageIcon::information;
+    std::string caption;
+    std::string text;
+    std::string button;  // the one button, both default and cancel
+};
+
+// What the layer offers the backend: one entry point per kind of native event.
+class BackendEvents {
+  public:
+    virtual ~BackendEvents() = default;
+
+    // A left-button press; `secondOfDoubleClick` when the system counts it as such.
+    virtual void pressed(Point where, bool secondOfDoubleClick) = 0;
+    virtual void released(Point where) = 0;
+    virtual void menuChosen(int command) = 0;
+    virtual void closeRequested() = 0;
+    virtual void timerTicked(int timer) = 0;
+    // The client area with `dirty` brought up to date, for the backend to present.
+    virtual const Picture& compose(Rect dirty) = 0;
+};
+
+class Backend {
+  public:
+    virtual ~Backend() = default;
+
+    virtual void connect(BackendEvents& events) = 0;
+    virtual void openWindow(const WindowDescription& window) = 0;
+    virtual void invalidate(Rect area) = 0;
+    // Starts a periodic timer and returns its id; throws NoTimerLeft when none is left.
+    virtual int startTimer(int intervalMs) = 0;
+    virtual void stopTimer(int timer) = 0;
+    // Draws one line of text from the top of `box`, centred across it, clipped to `clip`.
+    virtual void drawText(Picture& frame, Rect box, Rect clip, const std::string& text,
+                          const Font& font) = 0;
+    // Shows a modal box; timer ticks go on being delivered until it is closed.
+    virtual void showMessageBox(const MessageBox& box) = 0;
+    virtual void run() = 0;
+    virtual void quit() = 0;
+    virtual std::filesystem::path executablePath() const = 0;
+};
+
+}  // namespace ui

@@ -1,0 +1,49 @@
+#include "ui/Canvas.h"
+
+namespace ui {
+
+namespace {
+// The frame is presented as opaque 32-bit pixels.
+constexpr std::uint32_t opaque = 0xFF000000;
+}  // namespace
+
+Canvas::Canvas(Picture& frame, Rect clip, Backend& backend)
+    : frame_(frame),
+      clip_(clip.intersected({0, 0, frame.width, frame.height})),
+      backend_(backend) {}
+
+void Canvas::fill(Rect area, std::uint32_t color) {
+    const Rect r = area.intersected(clip_);
+    for (int y = r.top; y < r.bottom(); ++y) {
+        auto* row = &frame_.pixels[static_cast<std::size_t>(y) * frame_.width];
+        std::fill(row + r.left, row + r.right(), color | opaque);
+    }
+}
+
+void Canvas::drawPicture(Rect box, const Picture& picture, bool transparent) {
+    if (picture.empty()) {
+        return;
+    }
+    const Rect shown = Rect{box.left, box.top, picture.width, picture.height}.intersected(box);
+    const Rect r = shown.intersected(clip_);
+    const std::uint32_t key = picture.at(0, picture.height - 1);
+    for (int y = r.top; y < r.bottom(); ++y) {
+        const auto* source = &picture.pixels[static_cast<std::size_t>(y - box.top) * picture.width];
+        auto* target = &frame_.pixels[static_cast<std::size_t>(y) * frame_.width];
+        for (int x = r.left; x < r.right(); ++x) {
+            const std::uint32_t pixel = source[x - box.left];
+            if (!transparent || pixel != key) {
+                target[x] = pixel | opaque;
+            }
+        }
+    }
+}
+
+void Canvas::drawText(Rect box, const std::string& text, const Font& font) {
+    const Rect clip = box.intersected(clip_);
+    if (!text.empty() && !clip.empty()) {
+        backend_.drawText(frame_, box, clip, text, font);
+    }
+}
+
+}  // namespace ui

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "ui/Backend.h"
+#include "ui/Geometry.h"
+#include "ui/Picture.h"
+
+namespace ui {
+
+// Drawing into the client frame, limited to the area being brought up to date.
+class Canvas {
+  public:
+    Canvas(Picture& frame, Rect clip, Backend& backend);
+
+    void fill(Rect area, std::uint32_t color);
+    // Draws `picture` at its own size from the top-left of `box`, cut off at the box.
+    // A transparent picture lets through every pixel of its bottom-left pixel's colour.
+    void drawPicture(Rect box, const Picture& picture, bool transparent);
+    void drawText(Rect box, const std::string& text, const Font& font);
+
+  private:
+    Picture& frame_;
+    Rect clip_;
+    Backend& backend_;
+};
+
+}  // namespace ui

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "ui/Canvas.h"
+#include "ui/Geometry.h"
+
+namespace ui {
+
+class Form;
+
+// A visible component: a named box on the form that draws itself and catches the
+// presses inside it.
+class Control {
+  public:
+    Control(Form& owner, std::string name, Rect box);
+    virtual ~Control() = default;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    const std::string& name() const { return name_; }
+    Rect box() const { return box_; }
+    int Left() const { return box_.left; }
+    int Top() const { return box_.top; }
+    int Width() const { return box_.width; }
+    void setLeft(int left);
+    void setTop(int top);
+    void setWidth(int width);
+
+    std::function<void()> OnClick;
+
+    virtual void paint(Canvas& canvas) const = 0;
+
+  protected:
+    void repaint() const;
+
+  private:
+    Form& owner_;
+    std::string name_;
+    Rect box_;
+
+    void moveTo(Rect box);
+};
+
+}  // namespace ui

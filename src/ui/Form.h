@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "ui/Backend.h"
+#include "ui/Control.h"
+#include "ui/Layout.h"
+#include "ui/Menu.h"
+#include "ui/Timer.h"
+
+namespace ui {
+
+class Application;
+
+// Handlers a form offers its layout, by name.
+using Handlers = std::map<std::string, std::function<void()>, std::less<>>;
+// Data built into the program that a layout may name (such as a stored picture).
+using Resources = std::map<std::string, std::span<const std::uint8_t>, std::less<>>;
+
+// A window built from a stored layout: its components in stacking order, the routing of
+// presses to them, and the drawing of its client area.
+class Form {
+  public:
+    explicit Form(Application& application);
+    virtual ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    // Ends the application when this is its main window.
+    void Close();
+
+    const WindowDescription& window() const { return window_; }
+    void invalidate(Rect area);
+    const Picture& compose(Rect dirty);
+
+    void press(Point where, bool secondOfDoubleClick);
+    void release(Point where);
+    Timer* timerFor(int systemTimer);
+    MenuItem* menuItem(int command);
+
+  protected:
+    // Builds every component the layout names, binds handlers by name and then fires
+    // the create event.
+    void loadLayout(std::string_view layout, const Resources& resources, const Handlers& handlers);
+
+    // A component the layout created, by name and kind.
+    template <class T>
+    T& component(std::string_view name) {
+        if constexpr (std::is_same_v<T, Timer>) {
+            return *named(timers_, name);
+        } else if constexpr (std::is_same_v<T, MenuItem>) {
+            return *named(menuItems_, name);
+        } else {
+            return dynamic_cast<T&>(*named(controls_, name));
+        }
+    }
+
+  private:
+    class Builder;
+
+    Application& application_;
+    WindowDescription window_;
+    std::uint32_t color_ = 0;
+    std::vector<std::unique_ptr<Control>> controls_;  // bottom to top
+    std::vector<std::unique_ptr<Timer>> timers_;
+    std::vector<std::unique_ptr<MenuItem>> menuItems_;
+    Picture frame_;
+    Control* pressed_ = nullptr;
+    bool clickArmed_ = false;
+
+    Control* topmostAt(Point where) const;
+
+    template <class T>
+    static T* named(const std::vector<std::unique_ptr<T>>& all, std::string_view name) {
+        for (const auto& candidate : all) {
+            if (nameOf(*candidate) == name) {
+                return candidate.get();
+            }
+        }
+        throw LayoutError("the layout has no " + std::string(name));
+    }
+    static const std::string& nameOf(const Control& c) { return c.name(); }
+    static const std::string& nameOf(const Timer& t) { return t.name(); }
+    static const std::string& nameOf(const MenuItem& m) { return m.name; }
+};
+
+}  // namespace ui

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+
+#include "ui/Control.h"
+#include "ui/Picture.h"
+
+namespace ui {
+
+// A picture drawn at its own size from the box's top-left, never stretched.
+class Image : public Control {
+  public:
+    Image(Form& owner, std::string name, Rect box, bool transparent);
+
+    // Reads the file anew; on failure throws and keeps the picture shown before.
+    void LoadFromFile(const std::filesystem::path& path);
+    void setPicture(Picture picture);
+    const Picture& picture() const { return picture_; }
+
+    void paint(Canvas& canvas) const override;
+
+  private:
+    Picture picture_;
+    bool transparent_;
+};
+
+}  // namespace ui

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "ui/Backend.h"
+#include "ui/Control.h"
+
+namespace ui {
+
+// One line of text from the top of the box, centred across it, with no background.
+class Label : public Control {
+  public:
+    Label(Form& owner, std::string name, Rect box, Font font);
+
+    const std::string& Caption() const { return caption_; }
+    void setCaption(std::string caption);
+
+    void paint(Canvas& canvas) const override { canvas.drawText(box(), caption_, font_); }
+
+  private:
+    std::string caption_;
+    Font font_;
+};
+
+}  // namespace ui

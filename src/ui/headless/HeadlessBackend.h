@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ui/Backend.h"
+
+namespace ui::headless {
+
+// A backend without a window, for tests: a virtual clock that fires due ticks in
+// order, presses and releases at coordinates, message boxes answered by the test, and
+// the composed frame and the drawn texts to look at.
+class HeadlessBackend : public Backend {
+  public:
+    struct TextDraw {
+        Rect box;
+        std::string text;
+        Font font;
+    };
+
+    // Answers each message box; may advance the clock meanwhile, as a modal loop
+    // goes on dispatching ticks. Without one, boxes close at once.
+    std::function<void(const MessageBox&)> answerBox;
+    std::vector<MessageBox> boxesShown;
+    std::vector<TextDraw> textDraws;
+    bool timersExhausted = false;
+
+    // Input, as the window system would deliver it. Play-field input is dropped while
+    // a modal box is open.
+    void press(Point where, bool secondOfDoubleClick = false);
+    void release(Point where);
+    void click(Point where);
+    void chooseMenu(const std::string& caption);
+    void requestClose();
+
+    // Runs the clock forward, delivering every tick that falls due on the way.
+    void advance(int ms);
+    long long now() const { return now_; }
+
+    const Picture& frame();
+    const WindowDescription& window() const { return window_; }
+    bool running() const { return running_; }
+    bool modal() const { return modalDepth_ > 0; }
+    std::size_t activeTimers() const { return timers_.size(); }
+
+    void connect(BackendEvents& events) override { events_ = &events; }
+    void openWindow(const WindowDescription& window) override { window_ = window; }
+    void invalidate(Rect) override {}
+    int startTimer(int intervalMs) override;
+    void stopTimer(int timer) override { timers_.erase(timer); }
+    void drawText(Picture& frame, Rect box, Rect clip, const std::string& text,
+                  const Font& font) override;
+    void showMessageBox(const MessageBox& box) override;
+    void run() override { running_ = true; }
+    void quit() override;
+    std::filesystem::path executablePath() const override { return "/opt/games/pokutara"; }
+
+  private:
+    struct PendingTimer {
+        int interval;
+        long long due;
+    };
+
+    BackendEvents* events_ = nullptr;
+    WindowDescription window_;
+    std::map<int, PendingTimer> timers_;
+    int nextTimer_ = 1;
+    long long now_ = 0;
+    int modalDepth_ = 0;
+    bool running_ = false;
+};
+
+}  // namespace ui::headless

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "Program.h"
+
+namespace {
+
+constexpr std::uint32_t rgb(std::uint32_t pixel) {
+    return pixel & 0xFFFFFF;
+}
+
+TEST(Frame, SpritesAreSeeThroughWhereTheyHaveTheirBottomLeftColour) {
+    Program p;
+    auto thrower = Program::sprite(colours::thrower);
+    thrower.pixels[10 * 64 + 10] = colours::key;  // a see-through hole inside the figure
+    p.art.write("cg/a1.bmp", thrower);
+    p.click();
+    const auto& frame = p.backend.frame();
+    EXPECT_EQ(rgb(frame.at(536 + 20, 272 + 20)), colours::thrower);
+    EXPECT_EQ(rgb(frame.at(536 + 10, 272 + 10)), colours::field);
+    EXPECT_EQ(rgb(frame.at(536 + 30, 272 + 95)), colours::field);
+    // The projectile is drawn in front of the thrower where their boxes overlap.
+    EXPECT_EQ(rgb(frame.at(536, 300)), colours::projectile);
+}
+
+TEST(Frame, PictureIsCutOffAtItsBoxAndNotStretched) {
+    Program p;
+    auto big = solid(100, 120, colours::thrower);
+    big.pixels[119 * 100] = colours::key;
+    p.art.write("cg/a1.bmp", big);
+    auto small = solid(10, 10, colours::projectile);
+    small.pixels[9 * 10] = colours::key;
+    p.art.write("cg/b.bmp", small);
+    p.click();
+    const auto& frame = p.backend.frame();
+    EXPECT_EQ(rgb(frame.at(599, 367)), colours::thrower);
+    EXPECT_EQ(rgb(frame.at(600, 300)), colours::field);
+    EXPECT_EQ(rgb(frame.at(560, 368)), colours::field);
+    EXPECT_EQ(rgb(frame.at(474 + 5, 272 + 5)), colours::projectile);
+    EXPECT_EQ(rgb(frame.at(474 + 10, 272 + 5)), colours::field);
+}
+
+TEST(Frame, PowerBarIsExactlyFourPixelsPerClickWideAndSixteenHigh) {
+    Program p;
+    p.startCountdown();
+    for (int i = 0; i < 5; ++i) {
+        p.click();
+    }
+    const auto& frame = p.backend.frame();
+    EXPECT_EQ(rgb(frame.at(0, 8)), 0xFFFFFFu);
+    EXPECT_EQ(rgb(frame.at(19, 23)), 0xFFFFFFu);
+    EXPECT_EQ(rgb(frame.at(20, 8)), colours::field);
+    EXPECT_EQ(rgb(frame.at(10, 7)), colours::field);
+    EXPECT_EQ(rgb(frame.at(10, 24)), colours::field);
+}
+
+TEST(Frame, MessageLineIsDrawnCentredInItsBoxInWhiteBold) {
+    Program p;
+    p.startCountdown();
+    p.backend.textDraws.clear();
+    p.backend.frame();
+    ASSERT_EQ(p.backend.textDraws.size(), 1u);
+    const auto& draw = p.backend.textDraws[0];
+    EXPECT_EQ(draw.text, "レンタ゛セヨ！");
+    EXPECT_EQ(draw.box, (ui::Rect{112, 416, 408, 17}));
+    EXPECT_EQ(draw.font.pixelHeight, 16);
+    EXPECT_TRUE(draw.font.bold);
+    EXPECT_EQ(draw.font.color, 0xFFFFFFu);
+}
+
+TEST(Frame, TitlePictureShowsUntilTheFirstClick) {
+    Program p;
+    EXPECT_EQ(p.form->Image1->picture().width, 640);
+    EXPECT_EQ(p.form->Image1->picture().height, 480);
+    EXPECT_NE(rgb(p.backend.frame().at(0, 0)), colours::field);
+    p.click();
+    EXPECT_EQ(rgb(p.backend.frame().at(0, 0)), colours::field);
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "ui/AccessKeys.h"
+#include "ui/Application.h"
+#include "ui/Dialogs.h"
+#include "ui/headless/HeadlessBackend.h"
+
+namespace {
+
+TEST(ErrorBox, AddsAFullStopOnlyAfterCharactersAboveIt) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"ビットマップイメージが不正です", "ビットマップイメージが不正です."},
+        {"見つかりません。", "見つかりません。."},
+        {"abc", "abc."},
+        {"7", "7."},
+        {"ends with a blank ", "ends with a blank "},
+        {"shout!", "shout!"},
+        {"(aside)", "(aside)"},
+        {"dash-", "dash-"},
+        {"stop.", "stop."},
+        {"", ""},
+    };
+    for (const auto& [message, shown] : cases) {
+        const auto box = ui::errorBox("game", message);
+        EXPECT_EQ(box.text, shown) << message;
+        EXPECT_EQ(box.caption, "game");
+        EXPECT_EQ(box.icon, ui::MessageIcon::error);
+        EXPECT_EQ(box.button, "OK");
+    }
+}
+
+class NamedExecutable : public ui::headless::HeadlessBackend {
+  public:
+    std::filesystem::path path;
+    std::filesystem::path executablePath() const override { return path; }
+};
+
+TEST(ApplicationTitle, IsTheExecutableNameCutAtItsFirstStopInLowerCase) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/usr/games/pokutara", "pokutara"},
+        {"/x/GAME.EXE", "Game"},
+        {"/x/my.game.exe", "my"},
+        {"/x/PoKuTaRa", "Pokutara"},
+    };
+    for (const auto& [path, title] : cases) {
+        NamedExecutable backend;
+        backend.path = path;
+        ui::Application application(backend);
+        EXPECT_EQ(application.Title(), title) << path;
+    }
+}
+
+TEST(AccessKeys, AreLetteredBackFromZOnDoubleByteTexts) {
+    EXPECT_EQ(ui::withAccessKeys({"終了", "ヘルプ"}),
+              (std::vector<std::string>{"終了(&Y)", "ヘルプ(&Z)"}));
+    EXPECT_EQ(ui::withAccessKeys({"バージョン情報"}),
+              (std::vector<std::string>{"バージョン情報(&Z)"}));
+    EXPECT_EQ(ui::withAccessKeys({"Exit", "&Help", "ヘルプ(&H)"}),
+              (std::vector<std::string>{"Exit", "&Help", "ヘルプ(&H)"}));
+}
+
+}  // namespace
