@@ -1,0 +1,22 @@
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "AcceptedForms.h"
+
+// Writes one small bitmap of each accepted form, the fuzzer's starting corpus.
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: " << argv[0] << " FOLDER\n";
+        return 2;
+    }
+    const std::filesystem::path folder = argv[1];
+    std::filesystem::create_directories(folder);
+    for (const auto& form : bitmaptest::acceptedForms) {
+        const auto bytes = form.bitmap.bytes();
+        std::ofstream(folder / (form.name + ".bmp"), std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
+    }
+    return 0;
+}
