@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLayout>
 #include <QMainWindow>
@@ -22,6 +23,11 @@ namespace {
 
 // Where a Japanese face with a real bold weight takes over from a missing first choice.
 const QString fallbackFamily = QStringLiteral("Noto Sans CJK JP");
+
+// Text hangs from the top of its box by its em square, where Japanese faces draw their
+// glyphs; the square reaches this far below the baseline. Going by the face's own line
+// spacing instead would push the kana of a tall fallback face out of a snug box.
+constexpr double emBoxBelowBaseline = 0.12;
 
 QRect toQt(Rect r) {
     return {r.left, r.top, r.width, r.height};
@@ -184,8 +190,10 @@ void QtBackend::drawText(Picture& frame, Rect box, Rect clip, const std::string&
     face.setBold(font.bold);
     painter.setFont(face);
     painter.setPen(QColor(QRgb(font.color)));
-    painter.drawText(toQt(box), Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
-                     QString::fromStdString(text));
+    const QString line = QString::fromStdString(text);
+    const double width = QFontMetricsF(face).horizontalAdvance(line);
+    const double baseline = box.top + font.pixelHeight * (1.0 - emBoxBelowBaseline);
+    painter.drawText(QPointF(box.left + (box.width - width) / 2, baseline), line);
 }
 
 void QtBackend::showMessageBox(const MessageBox& box) {
