@@ -16,6 +16,11 @@ struct Form {
     ui::Picture expected;
 };
 
+// A failing case is named, not dumped as bytes.
+inline void PrintTo(const Form& c, std::ostream* out) {
+    *out << c.name;
+}
+
 inline TestBitmap with(void (*change)(TestBitmap&)) {
     TestBitmap bitmap;
     change(bitmap);

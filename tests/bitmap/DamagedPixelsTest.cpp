@@ -15,6 +15,10 @@ struct Damage {
     ui::Picture expected;
 };
 
+void PrintTo(const Damage& c, std::ostream* out) {
+    *out << c.name;
+}
+
 std::vector<std::uint8_t> changed(void (*change)(TestBitmap&)) {
     TestBitmap bitmap;
     change(bitmap);
@@ -72,22 +76,23 @@ const Damage damages[] = {
      }),
      picture(2, 2, {white, white, black, black})},
 
-    // Codes that reach outside the picture are cut off there; they never wrap.
+    // Codes that reach past the right edge are cut off there and never wrap. They sit in the
+    // top row, where a spill would land on the row below, which is already drawn.
     {"RunPastTheRow", changed([](TestBitmap& b) {
          runLength8(b);
-         b.pixels = {5, 1, 1, 2, 0, 0, 2, 2};
+         b.pixels = {2, 1, 0, 0, 5, 2, 1, 1};
      }),
      picture(2, 2, {red, red, white, white})},
     {"LiteralPastTheRow", changed([](TestBitmap& b) {
          runLength8(b);
-         b.pixels = {0, 5, 1, 2, 1, 2, 1, 0, 0, 0, 1, 2};
+         b.pixels = {2, 1, 0, 0, 0, 5, 2, 0, 2, 2, 2, 0};
      }),
-     picture(2, 2, {red, black, white, red})},
+     picture(2, 2, {red, black, white, white})},
     {"DeltaPastTheRightEdge", changed([](TestBitmap& b) {
          runLength8(b);
-         b.pixels = {0, 2, 200, 0, 2, 1, 0, 0, 2, 2};
+         b.pixels = {2, 1, 0, 0, 0, 2, 3, 0, 2, 2};
      }),
-     picture(2, 2, {red, red, black, black})},
+     picture(2, 2, {black, black, white, white})},
     {"DeltaPastTheTop", changed([](TestBitmap& b) {
          runLength8(b);
          b.pixels = {2, 1, 0, 2, 0, 200, 2, 2};
@@ -121,6 +126,10 @@ struct Forgery {
     std::vector<std::uint8_t> bytes;
     std::string failure;
 };
+
+void PrintTo(const Forgery& c, std::ostream* out) {
+    *out << c.name;
+}
 
 const Forgery forgeries[] = {
     {"HugeDimensions", changed([](TestBitmap& b) {

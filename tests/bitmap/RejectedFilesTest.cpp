@@ -15,6 +15,10 @@ struct Rejection {
     std::string failure;
 };
 
+void PrintTo(const Rejection& c, std::ostream* out) {
+    *out << c.name;
+}
+
 std::vector<std::uint8_t> changed(void (*change)(TestBitmap&)) {
     TestBitmap bitmap;
     change(bitmap);
