@@ -58,7 +58,7 @@ void TForm12::N1Click() {
 }
 
 void TForm12::N3Click() {
-    ui::MessageDlg(application_, aboutText, ui::DialogType::mtInformation);
+    ui::MessageDlg(application_, aboutText(window().caption), ui::DialogType::mtInformation);
 }
 
 void TForm12::setMessage(const std::string& caption) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "AboutText.h"
+#include <algorithm>
+
 #include "Program.h"
 
 namespace {
@@ -12,7 +13,11 @@ TEST(AboutBox, ShowsTheAboutTextWithInformationCaptionAndOk) {
     const auto& box = p.backend.boxesShown[0];
     EXPECT_EQ(box.icon, ui::MessageIcon::information);
     EXPECT_EQ(box.caption, "情報");
-    EXPECT_EQ(box.text, aboutText);
+    // The title with its version, an empty line, and one line on what the game is.
+    EXPECT_EQ(box.text.rfind("ポクタラ Ver " POKUTARA_VERSION "\n\n", 0), 0u) << box.text;
+    const auto description = box.text.substr(box.text.rfind('\n') + 1);
+    EXPECT_FALSE(description.empty());
+    EXPECT_EQ(std::count(box.text.begin(), box.text.end(), '\n'), 2);
     EXPECT_EQ(box.button, "OK");
     EXPECT_EQ(p.state().scene, game::title);
 }

@@ -93,7 +93,7 @@ TEST_F(QtProgram, AboutBoxIsAnInformationBoxWithOneOk) {
     ASSERT_NE(about, nullptr);
     const auto seen = answerNextBox([&] { about->trigger(); });
     EXPECT_EQ(seen.caption, QStringLiteral("情報"));
-    EXPECT_EQ(seen.text, QString::fromStdString(aboutText));
+    EXPECT_EQ(seen.text, QString::fromStdString(aboutText("ポクタラ")));
     EXPECT_EQ(seen.icon, QMessageBox::Information);
     EXPECT_EQ(seen.button, QStringLiteral("OK"));
 }
