@@ -1,12 +1,43 @@
 #!/usr/bin/env bash
-# One command for a fresh machine: install what is missing, build, run every test.
-set -euo pipefail
+# One command for a fresh machine: install what is missing, build, run every suite.
+# Each suite builds what it tests and runs it through CTest; the last line is the whole
+# run's totals.
+set -uo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
-scripts/build.sh
-ctest --preset default "$@"
-# The bitmap reader again under libFuzzer and the sanitizers (clang): the inputs fuzzing
-# has found, then a short fuzzing run of about 20 seconds.
-[ -f build-fuzz/CMakeCache.txt ] || cmake --preset fuzz
-cmake --build --preset fuzz
-ctest --preset fuzz
+scripts/install-deps.sh || exit 1
+
+passed=0 failed=0 skipped=0
+
+# Runs one suite and adds its CTest summary to the totals; a suite that stops before its
+# summary (a build error, say) counts as one failure.
+suite() {
+    local name=$1 log
+    shift
+    log=$(mktemp)
+    echo "=== $name"
+    "$@" 2>&1 | tee "$log"
+    local status=${PIPESTATUS[0]}
+    local summary
+    summary=$(grep -Eo '[0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1)
+    if [ -z "$summary" ]; then
+        failed=$((failed + 1))
+        echo "=== $name: stopped before its tests ran (exit $status)"
+    else
+        local bad total skips
+        read -r bad _ _ _ _ total <<<"$summary"
+        skips=$(grep -c '(Skipped)$' "$log")
+        passed=$((passed + total - bad - skips))
+        failed=$((failed + bad))
+        skipped=$((skipped + skips))
+        [ "$status" -eq 0 ] || [ "$bad" -gt 0 ] || failed=$((failed + 1))
+    fi
+    rm -f "$log"
+}
+
+suite "Linux" scripts/suites/linux.sh "$@"
+suite "fuzzing" scripts/suites/fuzz.sh
+
+line="$passed passed, $failed failed"
+[ "$skipped" -eq 0 ] || line+=", $skipped skipped"
+echo "$line"
+[ "$failed" -eq 0 ]

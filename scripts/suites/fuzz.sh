@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# The bitmap reader again under libFuzzer and the sanitizers (clang): the inputs fuzzing
+# has found, then a short fuzzing run of about 20 seconds.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+[ -f build-fuzz/CMakeCache.txt ] || cmake --preset fuzz
+cmake --build --preset fuzz
+ctest --preset fuzz

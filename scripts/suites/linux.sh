@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# The Linux build (Qt) and every test of its own.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+scripts/build.sh
+ctest --preset default "$@"
