@@ -26,7 +26,7 @@ void Canvas::drawPicture(Rect box, const Picture& picture, bool transparent) {
     }
     const Rect shown = Rect{box.left, box.top, picture.width, picture.height}.intersected(box);
     const Rect r = shown.intersected(clip_);
-    const std::uint32_t key = picture.at(0, picture.height - 1);
+    const std::uint32_t key = picture.seeThroughColour();
     for (int y = r.top; y < r.bottom(); ++y) {
         const auto* source = &picture.pixels[static_cast<std::size_t>(y - box.top) * picture.width];
         auto* target = &frame_.pixels[static_cast<std::size_t>(y) * frame_.width];

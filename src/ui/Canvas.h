@@ -15,7 +15,7 @@ class Canvas {
 
     void fill(Rect area, std::uint32_t color);
     // Draws `picture` at its own size from the top-left of `box`, cut off at the box.
-    // A transparent picture lets through every pixel of its bottom-left pixel's colour.
+    // A transparent picture lets through every pixel of its see-through colour.
     void drawPicture(Rect box, const Picture& picture, bool transparent);
     void drawText(Rect box, const std::string& text, const Font& font);
 

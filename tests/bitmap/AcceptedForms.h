@@ -38,7 +38,7 @@ inline const std::vector<Form> acceptedForms = {
          b.palette = {red, blue};
          b.pixels = {0b1010'0000, 0, 0, 0, 0b0100'0000, 0, 0, 0};
      }),
-     picture(3, 2, {red, blue, red, blue, red, blue})},
+     twoColourPicture(3, 2, {red, blue, red, blue, red, blue})},
     {"FourBitWithShortTable", with([](TestBitmap& b) {
          b.bitsPerPixel = 4;
          b.width = 3;
@@ -53,7 +53,7 @@ inline const std::vector<Form> acceptedForms = {
          b.palette = {red, blue};
          b.pixels = {0b0100'0000, 0, 0, 0, 0b1000'0000, 0, 0, 0};
      }),
-     picture(2, 2, {blue, red, red, blue})},
+     twoColourPicture(2, 2, {blue, red, red, blue})},
     {"SixteenBitFiveFiveFive", with([](TestBitmap& b) {
          b.bitsPerPixel = 16;
          b.height = 1;
@@ -104,6 +104,27 @@ inline const std::vector<Form> acceptedForms = {
      picture(2, 2, {white, black, black, white})},
     {"PixelDataAfterAGap", with([](TestBitmap& b) { b.gap = 238; }),
      picture(2, 2, {white, black, black, white})},
+    // Some writers leave the offset unset: the pixels follow the colour table.
+    {"PixelOffsetZero", with([](TestBitmap& b) { b.pixelOffset = 0; }),
+     picture(2, 2, {white, black, black, white})},
+    {"PixelOffsetZeroAfterMasks", with([](TestBitmap& b) {
+         b.bitsPerPixel = 16;
+         b.height = 1;
+         b.compression = 3;
+         b.masks = {0xF800, 0x07E0, 0x001F};
+         b.palette = {};
+         b.pixelOffset = 0;
+         b.pixels = {0x1F, 0x00, 0x00, 0xF8};
+     }),
+     picture(2, 1, {blue, red})},
+    // A colour count above what the depth can index reads the full table and no more.
+    {"ColourCountAboveTheDepth", with([](TestBitmap& b) {
+         b.bitsPerPixel = 1;
+         b.palette = {red, blue};
+         b.colorsUsed = 1000;
+         b.pixels = {0b0100'0000, 0, 0, 0, 0b1000'0000, 0, 0, 0};
+     }),
+     twoColourPicture(2, 2, {blue, red, red, blue})},
     {"RunLength8", with([](TestBitmap& b) {
          b.width = 4;
          b.compression = 1;

@@ -38,7 +38,8 @@ void runLength8(TestBitmap& b) {
     b.palette = {black, white, red};
 }
 
-// Whatever the data did not reach is black, not the first colour of the table.
+// Whatever the data did not reach keeps pixel value zero: the table's first colour in an
+// indexed bitmap, black in any other.
 const Damage damages[] = {
     {"PlainCutAfterBottomRow",
      cut(
@@ -46,7 +47,25 @@ const Damage damages[] = {
              b.palette = {red, white};
          },
          4),
-     picture(2, 2, {black, black, red, white})},
+     picture(2, 2, {red, red, red, white})},
+    {"FourBitCutInsideTheBottomRow",
+     cut(
+         [](TestBitmap& b) {
+             b.bitsPerPixel = 4;
+             b.width = 3;
+             b.palette = {green, blue};
+             b.pixels = {0x11, 0x10, 0, 0, 0x11, 0x10, 0, 0};
+         },
+         1),
+     picture(3, 2, {green, green, green, blue, blue, green})},
+    {"OneBitWithNoPixelsAtAll",
+     cut(
+         [](TestBitmap& b) {
+             b.bitsPerPixel = 1;
+             b.palette = {blue, white};
+         },
+         0),
+     twoColourPicture(2, 2, {blue, blue, blue, blue})},
     {"PlainCutInsideAPixel",
      cut(
          [](TestBitmap& b) {
@@ -58,6 +77,12 @@ const Damage damages[] = {
      picture(2, 2, {black, black, 0x030201, black})},
     {"PixelsBeyondTheEndOfTheFile", changed([](TestBitmap& b) { b.pixelOffset = 0xFFFFFF00; }),
      picture(2, 2, {black, black, black, black})},
+    {"RunLengthSkippedPixels", changed([](TestBitmap& b) {
+         runLength8(b);
+         b.palette = {green, white};
+         b.pixels = {0, 2, 1, 0, 1, 1, 0, 1};
+     }),
+     picture(2, 2, {green, green, green, white})},
     {"RunLengthCutInsideALiteral", changed([](TestBitmap& b) {
          runLength8(b);
          b.pixels = {0, 4, 1, 2};
@@ -137,7 +162,7 @@ const Forgery forgeries[] = {
          b.height = 100000;
      }),
      invalidBitmap},
-    {"HugeColourCount", changed([](TestBitmap& b) { b.colorsUsed = 0x7FFFFFFF; }), invalidBitmap},
+    {"HugeColourCount", changed([](TestBitmap& b) { b.colorsUsed = 0x7FFFFFFF; }), streamReadError},
     {"OffsetBeyondTheFile", changed([](TestBitmap& b) { b.pixelOffset = 0xFFFFFFF0; }),
      "no failure"},
 };

@@ -10,7 +10,8 @@
 namespace ui {
 
 inline bool operator==(const Picture& a, const Picture& b) {
-    return a.width == b.width && a.height == b.height && a.pixels == b.pixels;
+    return a.width == b.width && a.height == b.height && a.pixels == b.pixels &&
+           a.twoColour == b.twoColour;
 }
 
 inline void PrintTo(const Picture& picture, std::ostream* out) {
@@ -19,7 +20,7 @@ inline void PrintTo(const Picture& picture, std::ostream* out) {
         const bool rowStart = picture.width > 0 && i % picture.width == 0;
         *out << (rowStart ? " |" : "") << " " << picture.pixels[i];
     }
-    *out << std::dec << " }";
+    *out << std::dec << " }" << (picture.twoColour ? " two-colour" : "");
 }
 
 }  // namespace ui
@@ -28,6 +29,11 @@ namespace bitmaptest {
 
 inline ui::Picture picture(int width, int height, std::vector<std::uint32_t> topDown) {
     return ui::Picture{width, height, std::move(topDown)};
+}
+
+// The same, read from a bitmap of one bit per pixel.
+inline ui::Picture twoColourPicture(int width, int height, std::vector<std::uint32_t> topDown) {
+    return ui::Picture{width, height, std::move(topDown), true};
 }
 
 inline constexpr std::uint32_t black = 0x000000;

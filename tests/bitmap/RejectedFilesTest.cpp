@@ -53,6 +53,10 @@ const Rejection rejections[] = {
     {"EndsInsideColourTable", firstBytes(fileHeader + infoHeader + 6, TestBitmap{}.bytes()),
      streamReadError},
     {"FullSizeTableMissing", changed([](TestBitmap& b) { b.colorsUsed = 0; }), streamReadError},
+    {"ColourCountAboveTheDepthWithAShortTable", changed([](TestBitmap& b) { b.colorsUsed = 257; }),
+     streamReadError},
+    {"HugeColourCountWithAShortTable", changed([](TestBitmap& b) { b.colorsUsed = 0xFFFFFFFF; }),
+     streamReadError},
 
     // Not a bitmap, or a header that is not a bitmap's.
     {"WrongSignature", changed([](TestBitmap& b) { b.signature = "MB"; }), invalidBitmap},
@@ -97,9 +101,6 @@ const Rejection rejections[] = {
          b.height = 100000;
      }),
      invalidBitmap},
-    {"MoreColoursThanTheDepthHas", changed([](TestBitmap& b) { b.colorsUsed = 257; }),
-     invalidBitmap},
-    {"HugeColourCount", changed([](TestBitmap& b) { b.colorsUsed = 0xFFFFFFFF; }), invalidBitmap},
     {"PixelsInsideTheHeaders", changed([](TestBitmap& b) { b.pixelOffset = fileHeader + 4; }),
      invalidBitmap},
 };

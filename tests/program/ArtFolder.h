@@ -54,6 +54,12 @@ class ArtFolder {
         std::ofstream(root_ / relative, std::ios::binary) << bytes;
     }
 
+    void writeBytes(const std::string& relative, const std::vector<std::uint8_t>& bytes) const {
+        std::ofstream(root_ / relative, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
+    }
+
     void remove(const std::string& relative) const {
         std::filesystem::remove_all(root_ / relative);
     }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "BitmapBuilder.h"
 #include "Program.h"
 
 namespace {
@@ -21,6 +24,70 @@ TEST(Frame, SpritesAreSeeThroughWhereTheyHaveTheirBottomLeftColour) {
     // The projectile is drawn in front of the thrower where their boxes overlap.
     EXPECT_EQ(rgb(frame.at(536, 300)), colours::projectile);
 }
+
+struct SeeThroughCase {
+    const char* name;
+    bitmaptest::TestBitmap bitmap;
+    // Top row first, as seen on screen; nullopt where the play field shows through.
+    std::vector<std::optional<std::uint32_t>> shown;
+};
+
+void PrintTo(const SeeThroughCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+constexpr std::uint32_t black = 0x000000;
+constexpr std::uint32_t blue = 0x0000FF;
+const auto through = std::nullopt;
+
+// Each a 2×2 projectile drawn over the field; rows as the file stores them, bottom first.
+const SeeThroughCase seeThroughCases[] = {
+    {"TwoColourBitmapLetsWhiteThrough",
+     [] {
+         bitmaptest::TestBitmap b;
+         b.bitsPerPixel = 1;
+         b.palette = {black, 0xFFFFFF};
+         b.pixels = {0b0100'0000, 0, 0, 0, 0b1000'0000, 0, 0, 0};
+         return b;
+     }(),
+     {through, black, black, through}},
+    {"CutShortFourBitsFillWithTheFirstColour",
+     [] {
+         bitmaptest::TestBitmap b;
+         b.bitsPerPixel = 4;
+         b.palette = {blue, colours::key};
+         b.pixels = {0x11};
+         return b;
+     }(),
+     {blue, blue, through, through}},
+    {"CutShortEightBitsSeeThroughWhereTheFirstColourIsTheKey",
+     [] {
+         bitmaptest::TestBitmap b;
+         b.palette = {colours::key, blue};
+         b.pixels = {0, 1};
+         return b;
+     }(),
+     {through, through, through, blue}},
+};
+
+class SeeThrough : public testing::TestWithParam<SeeThroughCase> {};
+
+TEST_P(SeeThrough, SpriteShowsTheFieldWhereItHasItsSeeThroughColour) {
+    const auto& c = GetParam();
+    Program p;
+    p.art.writeBytes("cg/b.bmp", c.bitmap.bytes());
+    p.click();
+    const auto& frame = p.backend.frame();
+    for (int i = 0; i < 4; ++i) {
+        const int x = 474 + i % 2;
+        const int y = 272 + i / 2;
+        EXPECT_EQ(rgb(frame.at(x, y)), c.shown[i].value_or(colours::field))
+            << "at " << x << "," << y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Frame, SeeThrough, testing::ValuesIn(seeThroughCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Frame, PictureIsCutOffAtItsBoxAndNotStretched) {
     Program p;

@@ -11,7 +11,8 @@
 namespace ui {
 
 // Decodes a whole bitmap file held in memory. No bytes at all is an empty picture; pixel
-// data cut short is decoded as far as it goes and the rest stays black.
+// data cut short is decoded as far as it goes and the rest keeps pixel value zero (the
+// table's first colour in an indexed bitmap, black otherwise).
 // Throws InvalidBitmap or StreamReadError.
 Picture decodeBitmap(std::span<const std::uint8_t> bytes);
 

@@ -1,5 +1,7 @@
 #include "ui/bitmap/ColourTable.h"
 
+#include <algorithm>
+
 namespace ui::bitmap {
 namespace {
 
@@ -14,8 +16,9 @@ std::size_t readColourTable(const HeaderBytes& bytes, std::size_t offset, const 
     if (header.bitsPerPixel > 8) {
         return offset;
     }
+    const std::size_t fullTable = std::size_t{1} << header.bitsPerPixel;
     const std::size_t count =
-        header.colorsUsed != 0 ? header.colorsUsed : std::size_t{1} << header.bitsPerPixel;
+        header.colorsUsed != 0 ? std::min<std::size_t>(header.colorsUsed, fullTable) : fullTable;
     const std::size_t size = header.core() ? coreEntrySize : entrySize;
     bytes.require(offset, count * size);
     for (std::size_t i = 0; i < count; ++i) {

@@ -6,7 +6,11 @@ Picture decodePixels(const Layout& layout, std::span<const std::uint8_t> data) {
     Picture picture;
     picture.width = layout.width;
     picture.height = layout.height;
-    picture.pixels.assign(static_cast<std::size_t>(layout.width) * layout.height, 0);
+    picture.twoColour = layout.bitsPerPixel == 1;
+    // Pixels the data never reaches keep the value zero: the first colour of the table in an
+    // indexed bitmap, black in any other.
+    const std::uint32_t zero = layout.bitsPerPixel <= 8 ? layout.palette[0] : 0;
+    picture.pixels.assign(static_cast<std::size_t>(layout.width) * layout.height, zero);
     if (layout.compression == Compression::rle8 || layout.compression == Compression::rle4) {
         decodeRlePixels(layout, data, picture);
     } else {

@@ -109,9 +109,6 @@ Layout checkedLayout(const InfoHeader& header) {
     if (topDown && rle) {
         throw InvalidBitmap();
     }
-    if (bits <= 8 && header.colorsUsed > (1u << bits)) {
-        throw InvalidBitmap();
-    }
 
     Layout layout;
     layout.width = static_cast<int>(width);

@@ -5,6 +5,14 @@
 
 namespace ui::bitmap {
 
+// What the headers may say, beyond the caps below:
+//  - a pixel-data offset of 0 means the pixels follow the colour table; any other offset
+//    that points inside the headers makes an invalid bitmap;
+//  - a colour count above what the depth can index is read as the full table (2^bits);
+//  - zero or negative width, zero height, planes other than 1, and a depth or compression
+//    we do not decode make an invalid bitmap;
+//  - a file that ends inside the headers or the colour table is a stream read error.
+
 // The game draws into a 640×480 scene, scaled as a whole on high-DPI screens; its art is
 // that size or smaller. These caps leave room for the scene drawn at three times its size
 // (1920×1440) and for long strips, while keeping the largest decoded picture at 16 MiB,
