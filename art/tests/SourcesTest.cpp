@@ -16,6 +16,11 @@ struct BadSource {
     const char* text;
 };
 
+// A failing case is named, not dumped as bytes.
+void PrintTo(const BadSource& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class BadPalette : public testing::TestWithParam<BadSource> {};
 
 TEST_P(BadPalette, IsRejected) {

@@ -8,6 +8,7 @@
 #include "BitmapBuilder.h"
 #include "FailureText.h"
 #include "PictureMatchers.h"
+#include "ScratchFolder.h"
 #include "ui/bitmap/BitmapReader.h"
 
 namespace bitmaptest {
@@ -17,17 +18,6 @@ namespace fs = std::filesystem;
 
 class BitmapFile : public testing::Test {
   protected:
-    void SetUp() override {
-        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = fs::temp_directory_path() /
-                  ("bitmap-" + std::to_string(::getpid()) + "-" + test->name());
-        fs::create_directories(folder_);
-    }
-    void TearDown() override {
-        fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(folder_);
-    }
-
     fs::path write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
         const fs::path path = folder_ / name;
         std::ofstream(path, std::ios::binary)
@@ -40,7 +30,8 @@ class BitmapFile : public testing::Test {
         return "CannotOpenFile: ファイル\"" + path.string() + "\"は開けません。" + reason;
     }
 
-    fs::path folder_;
+    ScratchFolder scratch_;
+    const fs::path folder_ = scratch_.path();
 };
 
 TEST_F(BitmapFile, ReadsLikeTheSameBytesInMemory) {

@@ -4,28 +4,31 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
+#include <vector>
 
+#include "ScratchFolder.h"
 #include "ui/Picture.h"
 
-// A temporary folder made the current directory for one test, with art written into
-// its cg/ folder; the previous directory comes back afterwards.
+// A scratch folder made the current directory for one test, with art written into its cg/
+// folder; the previous directory comes back afterwards.
 class ArtFolder {
   public:
     ArtFolder() : previous_(std::filesystem::current_path()) {
-        root_ = std::filesystem::temp_directory_path() /
-                ("pokutara-test-" + std::to_string(counter()++) + "-" +
-                 std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-        std::filesystem::create_directories(root_ / "cg");
-        std::filesystem::current_path(root_);
+        std::filesystem::create_directory(scratch_.path() / "cg");
+        std::filesystem::current_path(scratch_.path());
+        // As the system names it, should the temporary folder be reached through a link.
+        root_ = std::filesystem::current_path();
     }
+    // Never throws; the scratch folder goes after the previous directory is back.
     ~ArtFolder() {
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(root_);
+        std::error_code ignored;
+        std::filesystem::current_path(previous_, ignored);
     }
     ArtFolder(const ArtFolder&) = delete;
     ArtFolder& operator=(const ArtFolder&) = delete;
 
-    std::filesystem::path root() const { return root_; }
+    const std::filesystem::path& root() const { return root_; }
 
     // Writes `picture` as an uncompressed 24-bit bitmap at `relative`.
     void write(const std::string& relative, const ui::Picture& picture) const {
@@ -65,13 +68,10 @@ class ArtFolder {
     }
 
   private:
+    ScratchFolder scratch_;
     std::filesystem::path previous_;
     std::filesystem::path root_;
 
-    static int& counter() {
-        static int next = 0;
-        return next;
-    }
     static void put32(std::string& out, std::uint32_t value) {
         for (int i = 0; i < 4; ++i) {
             out += static_cast<char>((value >> (8 * i)) & 0xFF);

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "AboutText.h"
+#include "ScratchFolder.h"
 #include "Unit12.h"
 #include "ui/qt/QtBackend.h"
 
@@ -99,10 +100,10 @@ TEST_F(QtProgram, AboutBoxIsAnInformationBoxWithOneOk) {
 }
 
 TEST_F(QtProgram, ClickWithoutAnArtFolderShowsTheErrorBox) {
+    const ScratchFolder scratch;
     const auto previous = std::filesystem::current_path();
-    const auto empty = std::filesystem::temp_directory_path() / "pokutara-qt-no-art";
-    std::filesystem::create_directories(empty);
-    std::filesystem::current_path(empty);
+    std::filesystem::current_path(scratch.path());
+    const auto empty = std::filesystem::current_path();
 
     auto* field = window().centralWidget();
     const QPointF at(100, 100);
