@@ -9,6 +9,9 @@ endif()
 set(files
     src/res/title.bmp src/res/pokutara.ico src/res/pokutara.png
     cg/h.bmp cg/a1.bmp cg/a2.bmp cg/a3.bmp cg/b.bmp)
+foreach(size 16 24 32 48 64 128 256)
+    list(APPEND files packaging/icons/hicolor/${size}x${size}/apps/pokutara.png)
+endforeach()
 foreach(f IN LISTS files)
     execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${OUT}/${f}" "${REPO}/${f}"
                     RESULT_VARIABLE differs)

@@ -29,13 +29,8 @@ void writeAndMask(ByteWriter& out, const Canvas& picture, std::uint8_t transpare
     }
 }
 
-}  // namespace
-
-std::vector<std::uint8_t> encodeIco(const Canvas& picture, const std::vector<Colour>& colours,
-                                    std::uint8_t transparent) {
-    if (picture.width() > 256 || picture.height() > 256 || colours.size() > 256) {
-        throw std::invalid_argument("icon image too large");
-    }
+std::vector<std::uint8_t> encodeImage(const Canvas& picture, const std::vector<Colour>& colours,
+                                      std::uint8_t transparent) {
     ByteWriter image;
     // An icon's header counts the rows of the colour image and of the mask together.
     writeInfoHeader(image, picture, 8, picture.height() * 2, 0);
@@ -45,20 +40,43 @@ std::vector<std::uint8_t> encodeIco(const Canvas& picture, const std::vector<Col
     writeColourTable(image, iconColourTable(colours, transparent));
     writeIndexedRows(image, picture, 8);
     writeAndMask(image, picture, transparent);
+    return image.bytes();
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> encodeIco(const std::vector<Canvas>& pictures,
+                                    const std::vector<Colour>& colours, std::uint8_t transparent) {
+    if (pictures.empty() || colours.size() > 256) {
+        throw std::invalid_argument("icon needs one to many images of up to 256 colours");
+    }
+    std::vector<std::vector<std::uint8_t>> images;
+    for (const Canvas& picture : pictures) {
+        if (picture.width() > 256 || picture.height() > 256) {
+            throw std::invalid_argument("icon image too large");
+        }
+        images.push_back(encodeImage(picture, colours, transparent));
+    }
 
     ByteWriter out;
     out.le16(0);
     out.le16(1);  // an icon, not a cursor
-    out.le16(1);
-    out.u8(static_cast<std::uint8_t>(picture.width() % 256));
-    out.u8(static_cast<std::uint8_t>(picture.height() % 256));
-    out.u8(0);  // 256 colours or more
-    out.u8(0);
-    out.le16(1);
-    out.le16(8);
-    out.le32(static_cast<std::uint32_t>(image.size()));
-    out.le32(6 + 16);
-    out.append(image.bytes());
+    out.le16(static_cast<std::uint16_t>(images.size()));
+    std::uint32_t offset = static_cast<std::uint32_t>(6 + 16 * images.size());
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        out.u8(static_cast<std::uint8_t>(pictures[i].width() % 256));
+        out.u8(static_cast<std::uint8_t>(pictures[i].height() % 256));
+        out.u8(0);  // 256 colours or more
+        out.u8(0);
+        out.le16(1);
+        out.le16(8);
+        out.le32(static_cast<std::uint32_t>(images[i].size()));
+        out.le32(offset);
+        offset += static_cast<std::uint32_t>(images[i].size());
+    }
+    for (const auto& image : images) {
+        out.append(image);
+    }
     return out.bytes();
 }
 

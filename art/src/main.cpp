@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iostream>
 #include <stdexcept>
+#include <string>
 
 #include "ArtSources.h"
 #include "BmpWriter.h"
@@ -42,11 +43,18 @@ void renderAll(const art::ArtSources& s, const fs::path& root) {
     writeFile(root / "cg/a3.bmp",
               encodeBmp(drawSprite(s.throwerCheering, s.spriteColours), sprites, 8));
     writeFile(root / "cg/b.bmp", encodeBmp(drawSprite(s.ball, s.spriteColours), sprites, 8));
-    const Canvas icon = drawIcon(s);
     const auto iconColours = s.iconColours.colours();
     const std::uint8_t clear = s.iconColours.indexOfSymbol('.');
-    writeFile(root / "src/res/pokutara.ico", encodeIco(icon, iconColours, clear));
-    writeFile(root / "src/res/pokutara.png", encodePng(icon, iconColours, clear));
+    // Explorer and the title bar pick the small images; the window and taskbar the 48 px.
+    writeFile(root / "src/res/pokutara.ico",
+              encodeIco({drawIcon(s, 16), drawIcon(s, 32), drawIcon(s, 48)}, iconColours, clear));
+    writeFile(root / "src/res/pokutara.png", encodePng(drawIcon(s, 48), iconColours, clear));
+    // The sizes that desktops look up in the hicolor theme.
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        const std::string folder = std::to_string(size) + "x" + std::to_string(size);
+        writeFile(root / "packaging/icons/hicolor" / folder / "apps/pokutara.png",
+                  encodePng(drawIcon(s, size), iconColours, clear));
+    }
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ TEST(IcoWriter, MasksTheTransparentColourAndBlackensIt) {
     Canvas c(48, 48, 3);
     c.set(0, 47, 0);  // bottom-left, the first pixel stored
     c.set(9, 47, 0);
-    const Bytes ico = encodeIco(c, greys(4), 0);
+    const Bytes ico = encodeIco({c}, greys(4), 0);
     EXPECT_EQ(ico[2], 1);
     EXPECT_EQ(ico[4], 1);
     EXPECT_EQ(ico[6], 48);
@@ -91,6 +91,23 @@ TEST(IcoWriter, MasksTheTransparentColourAndBlackensIt) {
     EXPECT_EQ(ico[mask], 0x80);
     EXPECT_EQ(ico[mask + 1], 0x40);
     EXPECT_EQ(ico[mask + 8], 0x00);
+}
+
+// Each directory entry must point at its own image, one after the other; a 16 px mask
+// row is padded to four bytes like any other row.
+TEST(IcoWriter, DirectoryPointsAtEachImageInTurn) {
+    const Bytes ico = encodeIco({Canvas(16, 16, 1), Canvas(32, 32, 1)}, greys(2), 0);
+    ASSERT_EQ(ico[4], 2);
+    const std::size_t small = 40 + 256 * 4 + 16 * 16 + 16 * 4;
+    const std::size_t large = 40 + 256 * 4 + 32 * 32 + 32 * 4;
+    EXPECT_EQ(ico[6], 16);
+    EXPECT_EQ(le32(ico, 6 + 8), small);
+    EXPECT_EQ(le32(ico, 6 + 12), 38u);
+    EXPECT_EQ(ico[22], 32);
+    EXPECT_EQ(le32(ico, 22 + 8), large);
+    EXPECT_EQ(le32(ico, 22 + 12), 38u + small);
+    EXPECT_EQ(ico.size(), 38u + small + large);
+    EXPECT_EQ(le32(ico, 38 + small + 4), 32u);  // the second image's header: its width
 }
 
 struct PngChunk {
