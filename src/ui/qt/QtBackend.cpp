@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include "ui/Errors.h"
+#include "ui/qt/StartupMessages.h"
 
 namespace ui::qt {
 
@@ -123,6 +124,7 @@ struct QtBackend::Native {
     int argc = 1;
     char name[9] = "pokutara";
     char* argv[2] = {name, nullptr};
+    StartupMessages startup{name};
     QApplication application{argc, argv};
     BackendEvents* events = nullptr;
     TimerHost timers;
@@ -130,7 +132,9 @@ struct QtBackend::Native {
     PlayField* field = nullptr;
 };
 
-QtBackend::QtBackend() : native_(std::make_unique<Native>()) {}
+QtBackend::QtBackend() : native_(std::make_unique<Native>()) {
+    native_->startup.release();
+}
 
 QtBackend::~QtBackend() = default;
 
