@@ -7,10 +7,12 @@ set -euo pipefail
 packages=(
   # the Linux build and its tests
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev libxkbcommon-dev
   libgtest-dev libbenchmark-dev libstb-dev
   fonts-noto-cjk
   xvfb xauth xdotool
+  # the README's screenshots
+  imagemagick
   # fuzzing and the sanitizers
   clang libclang-rt-14-dev
   # the Windows build, and Wine to test it
