@@ -36,6 +36,7 @@ suite() {
 
 suite "Linux" scripts/suites/linux.sh "$@"
 suite "fuzzing" scripts/suites/fuzz.sh
+suite "Packages" scripts/suites/packages.sh
 
 line="$passed passed, $failed failed"
 [ "$skipped" -eq 0 ] || line+=", $skipped skipped"

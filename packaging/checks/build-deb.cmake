@@ -1,0 +1,16 @@
+# Builds the .deb from BUILD into OUT and unpacks it into TREE for the other checks.
+file(REMOVE_RECURSE "${OUT}" "${TREE}")
+execute_process(COMMAND cpack -G DEB --config "${BUILD}/CPackConfig.cmake" -B "${OUT}"
+                RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "cpack failed: ${status}")
+endif()
+file(GLOB debs "${OUT}/pokutara_*.deb")
+list(LENGTH debs count)
+if(NOT count EQUAL 1)
+    message(FATAL_ERROR "expected one pokutara_*.deb in ${OUT}, found: ${debs}")
+endif()
+execute_process(COMMAND dpkg-deb -x "${debs}" "${TREE}" RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "dpkg-deb -x failed: ${status}")
+endif()
