@@ -5,6 +5,12 @@
 # always started from its data folder: by the launcher in games/ and by the desktop
 # entry's Path=. The real program keeps the name pokutara, which error boxes show.
 
+# A build that makes no game program, or makes it as a web page to serve, has nothing to
+# install.
+if(EMSCRIPTEN OR NOT TARGET pokutara)
+    return()
+endif()
+
 set(CPACK_PACKAGE_NAME pokutara)
 set(CPACK_PACKAGE_VENDOR "the pokutara developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "click-mashing throwing game")
