@@ -19,7 +19,7 @@ packages=(
   g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   wine64
   # the browser build, and a browser to test it
-  emscripten chromium chromium-driver python3-selenium
+  emscripten fonttools python3-brotli chromium chromium-driver python3-selenium
   # packages and their checks
   dpkg-dev fakeroot file lintian desktop-file-utils appstream zip unzip
 )

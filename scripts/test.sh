@@ -37,6 +37,7 @@ suite() {
 suite "Linux" scripts/suites/linux.sh "$@"
 suite "fuzzing" scripts/suites/fuzz.sh
 suite "Packages" scripts/suites/packages.sh
+suite "Browser" scripts/suites/web.sh
 
 line="$passed passed, $failed failed"
 [ "$skipped" -eq 0 ] || line+=", $skipped skipped"

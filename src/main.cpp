@@ -1,8 +1,23 @@
 #include "Unit12.h"
+
+#if defined(__EMSCRIPTEN__)
+#include "game/ArtFiles.h"
+#include "ui/web/WebBackend.h"
+#else
 #include "ui/qt/QtBackend.h"
+#endif
 
 int main() {
+#if defined(__EMSCRIPTEN__)
+    // A page has no folder of its own: the art it will read is brought in from the server.
+    ui::web::WebBackend backend;
+    namespace art = game::art;
+    backend.fetchFiles({std::string(art::playField), std::string(art::throwerWaiting),
+                        std::string(art::throwerThrowing), std::string(art::throwerLanded),
+                        std::string(art::projectile)});
+#else
     ui::qt::QtBackend backend;
+#endif
     ui::Application Application(backend);
     Application.Initialize();
     Application.CreateForm<TForm12>();

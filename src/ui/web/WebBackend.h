@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ui/Backend.h"
+
+// The browser backend (Emscripten). What it does, and nothing more:
+//  - a canvas of the client size presents the layer's frame, changed rectangles only,
+//    scaled as one on high-DPI screens; the caption is the page's title, the icon its
+//    favicon;
+//  - left-button or single-finger presses (the browser's click count marks the second
+//    press of a double-click), releases wherever the pointer has gone, and commands from
+//    a menu bar in HTML with its Alt keys;
+//  - periodic timers, each due time counted from the previous one;
+//  - one line of text rasterised by the browser in a Japanese web face;
+//  - modal HTML dialogs, the message loop running on inside them until they close;
+//  - files served beside the page copied into the file system before the first event.
+// The page (WebPage.js) queues events; the message loop here waits for them, as a
+// desktop loop does, so the page never calls into the game while it is paused.
+namespace ui::web {
+
+class WebBackend : public Backend {
+  public:
+    // Starts copying each file (a path relative to the page) from the server into the file
+    // system under the same relative name; the loop waits for them before its first event.
+    // A file the server does not have stays absent.
+    void fetchFiles(const std::vector<std::string>& paths);
+
+    void connect(BackendEvents& events) override { events_ = &events; }
+    void openWindow(const WindowDescription& window) override;
+    void invalidate(Rect area) override;
+    int startTimer(int intervalMs) override;
+    void stopTimer(int timer) override;
+    void drawText(Picture& frame, Rect box, Rect clip, const std::string& text,
+                  const Font& font) override;
+    void showMessageBox(const MessageBox& box) override;
+    void run() override;
+    void quit() override;
+    std::filesystem::path executablePath() const override;
+
+    // What the page queues; the layout is shared with WebPage.js.
+    struct Event {
+        std::int32_t kind;
+        std::int32_t a;
+        std::int32_t b;
+        std::int32_t c;
+    };
+
+  private:
+    BackendEvents* events_ = nullptr;
+    Rect client_;
+    Rect dirty_;
+    bool running_ = false;
+    int modalDepth_ = 0;
+    std::vector<std::uint8_t> pixels_;      // a changed rectangle on its way to the canvas
+    std::vector<std::uint8_t> textPixels_;  // a line of text from the browser
+
+    Event nextEvent();
+    void handle(const Event& event);
+    void present();
+};
+
+}  // namespace ui::web

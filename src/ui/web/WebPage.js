@@ -1,0 +1,408 @@
+// The page's side of the browser backend (WebBackend.cpp): the canvas, the menu bar, the
+// dialogs, the timers and the queue of events that the game's message loop takes from.
+// Nothing here calls into the game: every event waits in the queue until the loop asks.
+
+var WebPage = {
+  // Event kinds, as WebBackend.cpp numbers them.
+  pressed: 1,
+  released: 2,
+  menuChosen: 3,
+  ticked: 4,
+  boxClosed: 5,
+
+  scriptPath: new URL(document.currentScript.src).pathname,
+  queue: [],
+  wake: null,
+  timers: new Map(),
+  nextTimer: 1,
+  ticksWaiting: new Set(),
+  boxes: [],
+  nextBox: 1,
+  menuEntries: [null],
+  openDropDown: null,
+  running: true,
+  firstFrameAt: null,
+  filesFetched: Promise.resolve(),
+
+  enqueue(event) {
+    if (!this.running) {
+      return;
+    }
+    this.queue.push(event);
+    if (this.wake) {
+      const wake = this.wake;
+      this.wake = null;
+      wake();
+    }
+  },
+
+  takeEvent() {
+    const event = this.queue.shift();
+    if (event && event[0] === this.ticked) {
+      this.ticksWaiting.delete(event[1]);
+    }
+    return event;
+  },
+
+  eventQueued() {
+    return this.queue.length ? Promise.resolve() : new Promise((wake) => (this.wake = wake));
+  },
+
+  // The game's files live in the file system under the page's own folder, so the paths
+  // it names in its errors are the ones the browser asked the server for.
+  enterPageFolder() {
+    const folder = location.pathname.replace(/[^/]*$/, "");
+    FS.mkdirTree(folder);
+    FS.chdir(folder);
+  },
+
+  fetchFiles(paths) {
+    const folder = FS.cwd();
+    this.filesFetched = Promise.all(
+      paths.map(async (path) => {
+        try {
+          const response = await fetch(path, { cache: "no-cache" });
+          if (!response.ok) {
+            return;
+          }
+          const bytes = new Uint8Array(await response.arrayBuffer());
+          const full = folder.replace(/\/?$/, "/") + path;
+          FS.mkdirTree(full.replace(/\/[^/]*$/, ""));
+          FS.writeFile(full, bytes);
+        } catch (error) {
+          console.warn("could not fetch " + path, error);
+        }
+      }),
+    );
+  },
+
+  openWindow(caption, width, height, iconPng) {
+    document.title = caption;
+    if (iconPng.length) {
+      const link = document.createElement("link");
+      link.rel = "icon";
+      link.href = URL.createObjectURL(new Blob([iconPng], { type: "image/png" }));
+      document.head.appendChild(link);
+    }
+    const canvas = document.getElementById("client");
+    canvas.width = width;
+    canvas.height = height;
+    canvas.style.width = width + "px";
+    canvas.style.height = height + "px";
+    this.canvas = canvas;
+    this.context = canvas.getContext("2d");
+    this.listenToPointer(canvas);
+    this.placeWindow();
+    addEventListener("resize", () => this.placeWindow());
+    document.addEventListener("keydown", (event) => this.keyPressed(event));
+    document.addEventListener("pointerdown", (event) => {
+      if (!event.target.closest("#menu-bar")) {
+        this.closeDropDown();
+      }
+    });
+  },
+
+  // Centred on whole pixels, so that the frame's pixels are not smeared between the
+  // screen's.
+  placeWindow() {
+    const window = document.getElementById("window");
+    window.style.left = Math.max(0, Math.floor((innerWidth - window.offsetWidth) / 2)) + "px";
+    window.style.top = Math.max(0, Math.floor((innerHeight - window.offsetHeight) / 2)) + "px";
+  },
+
+  // A press counts as the second of a double-click on the browser's even click counts,
+  // as the desktop starts anew on the press after a double-click. A mouse press is taken
+  // from mousedown, which carries the count; touch and pen from pointerdown.
+  listenToPointer(canvas) {
+    let captured = null;
+    const where = (event) => {
+      const box = canvas.getBoundingClientRect();
+      return [
+        Math.floor(((event.clientX - box.left) * canvas.width) / box.width),
+        Math.floor(((event.clientY - box.top) * canvas.height) / box.height),
+      ];
+    };
+    const takesInput = () => this.running && this.boxes.length === 0;
+    canvas.addEventListener("pointerdown", (event) => {
+      if (event.button !== 0 || !event.isPrimary || !takesInput()) {
+        return;
+      }
+      captured = event.pointerId;
+      canvas.setPointerCapture(event.pointerId);
+      if (event.pointerType !== "mouse") {
+        event.preventDefault();
+        this.enqueue([this.pressed, ...where(event), 0]);
+      }
+    });
+    canvas.addEventListener("mousedown", (event) => {
+      if (event.button === 0 && captured !== null) {
+        this.enqueue([this.pressed, ...where(event), event.detail % 2 === 0 ? 1 : 0]);
+      }
+    });
+    const release = (event, at) => {
+      if (event.pointerId === captured) {
+        captured = null;
+        this.enqueue([this.released, ...at, 0]);
+      }
+    };
+    canvas.addEventListener("pointerup", (event) => release(event, where(event)));
+    canvas.addEventListener("pointercancel", (event) => release(event, [-1, -1]));
+    canvas.addEventListener("contextmenu", (event) => event.preventDefault());
+  },
+
+  present(rgba, left, top, width, height) {
+    const pixels = new ImageData(new Uint8ClampedArray(rgba.buffer), width, height);
+    this.context.putImageData(pixels, left, top);
+    if (this.firstFrameAt === null) {
+      this.firstFrameAt = performance.now();
+      document.body.classList.add("shown");
+    }
+  },
+
+  // Each due time follows from the previous one, so the intervals hold on average.
+  // At most one tick of a timer waits in the queue; a timer that fell a whole interval
+  // behind (a tab in the background) goes on from now rather than catching up.
+  startTimer(interval) {
+    const id = this.nextTimer++;
+    const timer = { due: performance.now() + interval, handle: 0 };
+    const arm = () => {
+      timer.handle = setTimeout(fire, Math.max(0, timer.due - performance.now()));
+    };
+    const fire = () => {
+      const now = performance.now();
+      if (now >= timer.due) {
+        if (!this.ticksWaiting.has(id)) {
+          this.ticksWaiting.add(id);
+          this.enqueue([this.ticked, id, 0, 0]);
+        }
+        timer.due += interval;
+        if (timer.due <= now) {
+          timer.due = now + interval;
+        }
+      }
+      arm();
+    };
+    arm();
+    this.timers.set(id, timer);
+    return id;
+  },
+
+  stopTimer(id) {
+    const timer = this.timers.get(id);
+    if (timer) {
+      clearTimeout(timer.handle);
+      this.timers.delete(id);
+    }
+    this.queue = this.queue.filter((event) => event[0] !== this.ticked || event[1] !== id);
+    this.ticksWaiting.delete(id);
+  },
+
+  rasteriseText(text, family, pixelHeight, bold, color, boxLeft, boxWidth, baseline, width, height) {
+    if (!this.textCanvas) {
+      this.textCanvas = document.createElement("canvas");
+    }
+    const canvas = this.textCanvas;
+    canvas.width = width;
+    canvas.height = height;
+    const context = canvas.getContext("2d", { willReadFrequently: true });
+    const name = family.replace(/["\\]/g, "");
+    context.font = `${bold ? "bold " : ""}${pixelHeight}px "${name}", "Noto Sans CJK JP"`;
+    context.fillStyle = "#" + color.toString(16).padStart(6, "0");
+    context.textBaseline = "alphabetic";
+    const advance = context.measureText(text).width;
+    context.fillText(text, boxLeft + (boxWidth - advance) / 2, baseline);
+    return context.getImageData(0, 0, width, height).data;
+  },
+
+  // Captions mark their access key with "&"; the letter is shown underlined.
+  captionElement(caption) {
+    const element = document.createElement("span");
+    const at = caption.indexOf("&");
+    if (at < 0 || at + 1 >= caption.length) {
+      element.textContent = caption.replace("&", "");
+      return { element, key: null };
+    }
+    const key = caption[at + 1];
+    const underlined = document.createElement("u");
+    underlined.textContent = key;
+    element.append(caption.slice(0, at), underlined, caption.slice(at + 2));
+    return { element, key: key.toUpperCase() };
+  },
+
+  addMenuEntry(parentId, command, caption) {
+    const parent = this.menuEntries[parentId];
+    const { element, key } = this.captionElement(caption);
+    const button = document.createElement("button");
+    button.type = "button";
+    button.append(element);
+    const entry = { command, key, button, children: [], list: null, parent };
+    if (parent) {
+      button.setAttribute("role", "menuitem");
+      parent.list.append(button);
+      parent.children.push(entry);
+    } else {
+      const holder = document.createElement("div");
+      holder.className = "menu";
+      holder.append(button);
+      button.setAttribute("role", "menuitem");
+      document.getElementById("menu-bar").append(holder);
+      if (command === 0) {
+        entry.list = document.createElement("div");
+        entry.list.className = "drop-down";
+        entry.list.setAttribute("role", "menu");
+        entry.list.hidden = true;
+        holder.append(entry.list);
+        button.setAttribute("aria-haspopup", "menu");
+      }
+    }
+    button.addEventListener("click", () => this.choose(entry));
+    this.menuEntries.push(entry);
+    return this.menuEntries.length - 1;
+  },
+
+  choose(entry) {
+    if (!this.running || this.boxes.length > 0) {
+      return;
+    }
+    if (entry.list) {
+      if (this.openDropDown === entry) {
+        this.closeDropDown();
+      } else {
+        this.showDropDown(entry);
+      }
+      return;
+    }
+    this.closeDropDown();
+    this.enqueue([this.menuChosen, entry.command, 0, 0]);
+  },
+
+  showDropDown(entry) {
+    this.closeDropDown();
+    entry.list.hidden = false;
+    entry.button.classList.add("open");
+    this.openDropDown = entry;
+    if (entry.children.length) {
+      entry.children[0].button.focus();
+    }
+  },
+
+  closeDropDown() {
+    if (this.openDropDown) {
+      this.openDropDown.list.hidden = true;
+      this.openDropDown.button.classList.remove("open");
+      this.openDropDown = null;
+    }
+  },
+
+  // Alt and a bar's letter chooses it; in an open drop-down the letter alone does, and
+  // Esc closes it.
+  keyPressed(event) {
+    if (this.boxes.length > 0) {
+      this.boxKeyPressed(event);
+      return;
+    }
+    if (!this.running) {
+      return;
+    }
+    const letter = event.key.length === 1 ? event.key.toUpperCase() : event.key;
+    const open = this.openDropDown;
+    if (open && !event.altKey) {
+      const entry = open.children.find((child) => child.key === letter);
+      if (entry) {
+        event.preventDefault();
+        this.choose(entry);
+      } else if (event.key === "Escape") {
+        event.preventDefault();
+        this.closeDropDown();
+      }
+      return;
+    }
+    if (event.altKey && !event.ctrlKey) {
+      const code = event.code.startsWith("Key") ? event.code.slice(3) : letter;
+      const entry = this.menuEntries.find((e) => e && !e.parent && e.key === code);
+      if (entry) {
+        event.preventDefault();
+        this.choose(entry);
+      }
+    }
+  },
+
+  // Enter presses the box's one button and Esc cancels with it, wherever the focus is.
+  boxKeyPressed(event) {
+    if (event.key === "Enter" || event.key === "Escape") {
+      event.preventDefault();
+      this.boxes[this.boxes.length - 1].close();
+    }
+  },
+
+  // A modal box: the page behind it takes no input until OK, Enter, Esc or its close
+  // box shuts it; the game's loop runs on meanwhile and hears of the closing last.
+  openBox(error, caption, text, button) {
+    const id = this.nextBox++;
+    const dialog = document.createElement("dialog");
+    dialog.className = "box " + (error ? "error" : "information");
+    const title = document.createElement("header");
+    const titleText = document.createElement("span");
+    titleText.textContent = caption;
+    const close = document.createElement("button");
+    close.type = "button";
+    close.className = "close";
+    close.setAttribute("aria-label", "×");
+    close.textContent = "×";
+    title.append(titleText, close);
+    const body = document.createElement("div");
+    body.className = "body";
+    const icon = document.createElement("div");
+    icon.className = "icon";
+    icon.setAttribute("aria-hidden", "true");
+    const message = document.createElement("p");
+    message.textContent = text;
+    body.append(icon, message);
+    const footer = document.createElement("footer");
+    const ok = document.createElement("button");
+    ok.type = "button";
+    ok.className = "ok";
+    ok.textContent = button;
+    footer.append(ok);
+    dialog.append(title, body, footer);
+    ok.addEventListener("click", () => dialog.close());
+    close.addEventListener("click", () => dialog.close());
+    dialog.addEventListener("close", () => {
+      dialog.remove();
+      this.boxes.splice(this.boxes.indexOf(dialog), 1);
+      this.enqueue([this.boxClosed, id, 0, 0]);
+    });
+    this.closeDropDown();
+    document.body.append(dialog);
+    this.boxes.push(dialog);
+    dialog.showModal();
+    ok.focus();
+    return id;
+  },
+
+  // The game has ended: its timers and queue go, and the page offers to start again.
+  ended() {
+    this.running = false;
+    for (const id of [...this.timers.keys()]) {
+      this.stopTimer(id);
+    }
+    this.queue = [];
+    this.closeDropDown();
+    document.body.classList.add("ended");
+    document.getElementById("ended").hidden = false;
+    document.getElementById("restart").addEventListener("click", () => location.reload());
+  },
+};
+
+// The game's first text draw waits for the Japanese face, and its files are looked for
+// under the page's folder.
+Module.preRun = [
+  () => {
+    WebPage.enterPageFolder();
+    addRunDependency("japanese face");
+    document.fonts
+      .load('bold 16px "Noto Sans CJK JP"', "あア")
+      .catch(() => {})
+      .then(() => removeRunDependency("japanese face"));
+  },
+];

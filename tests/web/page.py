@@ -1,0 +1,173 @@
+"""The game's page in headless Chromium, driven through WebDriver with real mouse events.
+
+Serves a built site folder on a free localhost port, opens it, reads the canvas's pixels
+and plays on it. Everything comes from Debian's packages: chromium, chromium-driver and
+python3-selenium.
+"""
+
+import base64
+import functools
+import os
+import shutil
+import struct
+import tempfile
+import threading
+import time
+from http.server import SimpleHTTPRequestHandler, ThreadingHTTPServer
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.by import By
+
+SITE = os.environ.get("POKUTARA_SITE", os.path.join(os.path.dirname(__file__), "site"))
+
+CHROMIUM_FLAGS = [
+    "--headless",
+    "--no-sandbox",
+    "--disable-gpu",
+    "--no-first-run",
+    "--disable-background-networking",
+    "--disable-component-update",
+    "--disable-sync",
+    "--window-size=900,760",
+]
+
+
+class _QuietHandler(SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+class Site:
+    """A copy of the built site, served on localhost; `without` names files left out and
+    `replaced` maps files to other contents."""
+
+    def __init__(self, without=(), replaced=None):
+        self.folder = tempfile.mkdtemp(prefix="pokutara-site-")
+        shutil.copytree(SITE, self.folder, dirs_exist_ok=True)
+        for path in without:
+            os.remove(os.path.join(self.folder, path))
+        for path, contents in (replaced or {}).items():
+            with open(os.path.join(self.folder, path), "wb") as file:
+                file.write(contents)
+        handler = functools.partial(_QuietHandler, directory=self.folder)
+        self.server = ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+        self.url = f"http://127.0.0.1:{self.server.server_port}/index.html"
+
+    def close(self):
+        self.server.shutdown()
+        self.server.server_close()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+
+class Page:
+    """The game's page open in a fresh headless Chromium."""
+
+    def __init__(self, site):
+        options = webdriver.ChromeOptions()
+        options.binary_location = "/usr/bin/chromium"
+        for flag in CHROMIUM_FLAGS:
+            options.add_argument(flag)
+        self.profile = tempfile.mkdtemp(prefix="pokutara-chromium-")
+        options.add_argument("--user-data-dir=" + self.profile)
+        self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+        self.driver.get(site.url)
+        self.wait_until(lambda: self.script("return WebPage.firstFrameAt !== null"))
+        self.canvas = self.driver.find_element(By.ID, "client")
+        box = self.script("const r = arguments[0].getBoundingClientRect(); return [r.x, r.y];",
+                          self.canvas)
+        self.origin = (round(box[0]), round(box[1]))
+
+    def close(self):
+        self.driver.quit()
+        shutil.rmtree(self.profile, ignore_errors=True)
+
+    def script(self, source, *args):
+        return self.driver.execute_script(source, *args)
+
+    def wait_until(self, condition, timeout=5.0, step=0.02):
+        end = time.monotonic() + timeout
+        while True:
+            value = condition()
+            if value:
+                return value
+            if time.monotonic() > end:
+                raise AssertionError(f"still not so after {timeout} s")
+            time.sleep(step)
+
+    def pixels(self, left=0, top=0, width=640, height=480):
+        """The canvas's pixels as rows of 0xRRGGBB."""
+        encoded = self.script(
+            """
+            const [l, t, w, h] = arguments;
+            const data = document.getElementById('client').getContext('2d')
+                .getImageData(l, t, w, h).data;
+            let text = '';
+            for (let i = 0; i < data.length; i += 0x8000) {
+              text += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
+            }
+            return btoa(text);
+            """,
+            left, top, width, height)
+        raw = base64.b64decode(encoded)
+        return [[(raw[(y * width + x) * 4] << 16) | (raw[(y * width + x) * 4 + 1] << 8)
+                 | raw[(y * width + x) * 4 + 2] for x in range(width)] for y in range(height)]
+
+    def _pointer(self, x, y, *steps):
+        actions = ActionBuilder(self.driver)
+        actions.pointer_action.move_to_location(int(self.origin[0] + x), int(self.origin[1] + y))
+        for step in steps:
+            getattr(actions.pointer_action, step)()
+        actions.perform()
+
+    def click(self, x, y):
+        """A press and release at client pixel (x, y)."""
+        self._pointer(x, y, "pointer_down", "pointer_up")
+
+    def double_click(self, x, y):
+        """Two clicks at once on one spot, which the browser counts as a double-click."""
+        self._pointer(x, y, "pointer_down", "pointer_up", "pointer_down", "pointer_up")
+
+    def press(self, x, y):
+        self._pointer(x, y, "pointer_down")
+
+    def release(self, x, y):
+        self._pointer(x, y, "pointer_up")
+
+    def menu(self, *captions):
+        """Clicks through the menu bar by the captions shown."""
+        for caption in captions:
+            button = next(b for b in self.driver.find_elements(By.CSS_SELECTOR, "#menu-bar button")
+                          if b.text == caption and b.is_displayed())
+            button.click()
+
+    def box(self):
+        """The open dialog as (kind, caption, text), or None."""
+        return self.script(
+            """
+            const box = document.querySelector('dialog.box[open]');
+            return box && [box.classList.contains('error') ? 'error' : 'information',
+                           box.querySelector('header span').textContent,
+                           box.querySelector('p').textContent,
+                           box.querySelector('.ok').textContent];
+            """)
+
+
+def read_bitmap(path):
+    """Rows of 0xRRGGBB from an uncompressed 4- or 8-bit bitmap, as the art tool writes."""
+    data = open(path, "rb").read()
+    offset = struct.unpack_from("<I", data, 10)[0]
+    header, width, height, _, bits = struct.unpack_from("<IiiHH", data, 14)
+    table = [struct.unpack_from("<I", data, 14 + header + 4 * i)[0] & 0xFFFFFF
+             for i in range((offset - 14 - header) // 4)]
+    stride = (width * bits + 31) // 32 * 4
+    rows = []
+    for y in range(height):
+        row = data[offset + (height - 1 - y) * stride:]
+        if bits == 8:
+            rows.append([table[row[x]] for x in range(width)])
+        else:
+            rows.append([table[(row[x // 2] >> (0 if x % 2 else 4)) & 15] for x in range(width)])
+    return rows

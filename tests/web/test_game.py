@@ -1,0 +1,199 @@
+"""Whole attempts on the page with real mouse events, checked in the canvas's pixels."""
+
+import os
+import unittest
+
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
+
+from page import Page, Site, read_bitmap
+
+SOURCE = os.environ["POKUTARA_SOURCE"]
+ART = {name: read_bitmap(os.path.join(SOURCE, "cg", name + ".bmp"))
+       for name in ("h", "a1", "a2", "a3", "b")}
+
+THROWER = (536, 272)
+PROJECTILE_HOME = (474, 272)
+MESSAGE_LINE = (112, 416, 408, 17)
+BAR_ROW = 16
+WHITE = 0xFFFFFF
+# Background spots far enough apart that no two successive clicks make a double-click.
+SPOTS = [(60, 150), (300, 150), (60, 330), (300, 330)]
+
+
+def landing_left(counted):
+    """Where the projectile comes down: 3-pixel steps left until it has gone 4 per click."""
+    return PROJECTILE_HOME[0] - 3 * -(-4 * counted // 3)
+
+
+def composed(thrower, projectile_left, bar_width):
+    """The play field as the layer draws it, message line aside."""
+    frame = [row[:] for row in ART["h"]]
+
+    def sprite(picture, left, top):
+        key = picture[-1][0]
+        for y, row in enumerate(picture):
+            for x, pixel in enumerate(row):
+                if pixel != key and 0 <= left + x < 640:
+                    frame[top + y][left + x] = pixel
+
+    sprite(ART[thrower], *THROWER)
+    sprite(ART["b"], projectile_left, PROJECTILE_HOME[1])
+    for y in range(8, 24):
+        frame[y][:bar_width] = [WHITE] * bar_width
+    return frame
+
+
+def outside_message_line(frame):
+    left, top, width, height = MESSAGE_LINE
+    return [[pixel for x, pixel in enumerate(row)
+             if not (top <= y < top + height and left <= x < left + width)]
+            for y, row in enumerate(frame)]
+
+
+class GameTest(unittest.TestCase):
+    def setUp(self):
+        self.site = Site()
+        self.page = Page(self.site)
+
+    def tearDown(self):
+        self.page.close()
+        self.site.close()
+
+    def bar_width(self):
+        row = self.page.pixels(0, BAR_ROW, 640, 1)[0]
+        width = next((x for x, pixel in enumerate(row) if pixel != WHITE), 640)
+        self.assertNotEqual(row[width], WHITE)
+        return width
+
+    def message_extent(self):
+        """The columns of the message line that hold light text pixels, or None."""
+        left, top, width, height = MESSAGE_LINE
+        rows = self.page.pixels(left, top, width, height)
+        columns = [x for x in range(width)
+                   if any(min((row[x] >> 16) & 255, (row[x] >> 8) & 255, row[x] & 255) > 200
+                          for row in rows)]
+        return (left + columns[0], left + columns[-1] + 1) if columns else None
+
+    def expected_extent(self, text):
+        """Where the browser puts `text` centred in the message line, in the game's face."""
+        left, _, width, _ = MESSAGE_LINE
+        advance = self.page.script(
+            "const c = document.createElement('canvas').getContext('2d');"
+            "c.font = 'bold 16px Tahoma, \"Noto Sans CJK JP\"';"
+            "return c.measureText(arguments[0]).width;", text)
+        return left + (width - advance) / 2, left + (width + advance) / 2
+
+    def start_countdown(self):
+        page = self.page
+        page.click(*SPOTS[0])
+        page.wait_until(lambda: page.pixels(0, 40, 640, 1)[0] == ART["h"][40])
+        page.click(*SPOTS[1])
+        page.wait_until(self.message_extent)
+
+    def test_an_attempt_from_title_to_reset(self):
+        page = self.page
+        self.start_countdown()
+        counted = 0
+        for i in range(10):
+            page.click(*SPOTS[(i + 2) % len(SPOTS)])
+            counted += 1
+        # A double-click on one spot counts once.
+        page.double_click(*SPOTS[0])
+        counted += 1
+        page.wait_until(lambda: self.bar_width() == 4 * counted)
+        self.assertEqual(self.bar_width(), 4 * counted)
+
+        # The throw: the throwing pose, then the flight leaves the projectile's home.
+        page.wait_until(lambda: page.pixels(*THROWER, 64, 96) !=
+                        [row[THROWER[0]:THROWER[0] + 64] for row in composed("a1", 474, 0)[272:368]],
+                        timeout=12)
+        landed = composed("a3", landing_left(counted), 4 * counted)
+        page.wait_until(lambda: outside_message_line(page.pixels()) == outside_message_line(landed),
+                        timeout=5)
+
+        # The record, centred in the message line.
+        record = f"タダイマノキロク　{4 * counted}　メートル"
+        shown, expected = self.message_extent(), self.expected_extent(record)
+        self.assertAlmostEqual(shown[0], expected[0], delta=2)
+        self.assertAlmostEqual(shown[1], expected[1], delta=2)
+
+        # One more click resets the field.
+        page.click(*SPOTS[2])
+        page.wait_until(lambda: outside_message_line(page.pixels()) ==
+                        outside_message_line(composed("a1", PROJECTILE_HOME[0], 0)))
+        self.assertIsNone(self.message_extent())
+
+    def test_press_on_background_released_outside_the_canvas_counts_nothing(self):
+        page = self.page
+        self.start_countdown()
+        page.click(*SPOTS[2])
+        page.wait_until(lambda: self.bar_width() == 4)
+        page.press(*SPOTS[3])
+        page.release(320, 600)  # below the canvas, the pointer captured
+        page.press(SPOTS[3][0], 290)
+        page.release(560, 300)  # over the thrower: still the background's click
+        page.wait_until(lambda: self.bar_width() == 8)
+        self.assertEqual(self.bar_width(), 8)
+
+    def test_about_box_over_a_running_countdown(self):
+        page = self.page
+        self.start_countdown()
+        page.click(*SPOTS[2])
+        page.menu("ヘルプ(Z)", "バージョン情報(Z)")
+        page.wait_until(page.box)
+        self.assertEqual(page.box(), [
+            "information", "情報",
+            "ポクタラ Ver 1.0\n\nクリックを連打して、力いっぱい遠くへ投げよう！", "OK"])
+        # Clicks on the field go nowhere while the box is open...
+        page.click(*SPOTS[3])
+        # ...but the timers tick on: the countdown ends and the flight lands behind it.
+        landed = composed("a3", landing_left(1), 4)
+        page.wait_until(lambda: outside_message_line(page.pixels()) == outside_message_line(landed),
+                        timeout=14)
+        self.assertIsNotNone(page.box())
+        ActionChains(page.driver).send_keys(Keys.ENTER).perform()
+        page.wait_until(lambda: page.box() is None)
+
+    def test_exit_from_the_menu_key_ends_the_game(self):
+        page = self.page
+        self.start_countdown()
+        ActionChains(page.driver).key_down(Keys.ALT).send_keys("y").key_up(Keys.ALT).perform()
+        page.wait_until(lambda: page.script("return !document.getElementById('ended').hidden"))
+        self.assertEqual(page.script("return WebPage.timers.size"), 0)
+        frame = page.pixels()
+        page.click(*SPOTS[2])
+        self.assertEqual(page.pixels(), frame)
+
+
+class ArtErrorTest(unittest.TestCase):
+    CASES = [
+        ("missing", {"without": ["cg/h.bmp"]},
+         "ファイル\"/cg/h.bmp\"は開けません。指定されたファイルが見つかりません。."),
+        ("not a bitmap", {"replaced": {"cg/h.bmp": b"GIF89a, not a bitmap at all"}},
+         "ビットマップイメージが不正です."),
+        ("cut in its header", {"replaced": {"cg/h.bmp": b"BM\x36\x00\x00\x00"}},
+         "ストリームからの読み込みエラー."),
+    ]
+
+    def test_a_broken_play_field_shows_its_error_and_the_game_goes_on(self):
+        for name, changes, text in self.CASES:
+            with self.subTest(name):
+                site = Site(**changes)
+                page = Page(site)
+                try:
+                    title = page.pixels()
+                    for _ in range(2):  # the game goes on: the same click fails again
+                        page.click(*SPOTS[0])
+                        page.wait_until(page.box)
+                        self.assertEqual(page.box(), ["error", "pokutara", text, "OK"])
+                        page.driver.find_element("css selector", "dialog.box .ok").click()
+                        page.wait_until(lambda: page.box() is None)
+                        self.assertEqual(page.pixels(), title)
+                finally:
+                    page.close()
+                    site.close()
+
+
+if __name__ == "__main__":
+    unittest.main()
