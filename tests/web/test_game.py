@@ -1,6 +1,7 @@
 """Whole attempts on the page with real mouse events, checked in the canvas's pixels."""
 
 import os
+import re
 import unittest
 
 from selenium.webdriver.common.action_chains import ActionChains
@@ -130,7 +131,7 @@ class GameTest(unittest.TestCase):
         page.click(*SPOTS[2])
         page.wait_until(lambda: self.bar_width() == 4)
         page.press(*SPOTS[3])
-        page.release(320, 600)  # below the canvas, the pointer captured
+        page.release(-40, 200)  # left of the canvas, the pointer captured
         page.press(SPOTS[3][0], 290)
         page.release(560, 300)  # over the thrower: still the background's click
         page.wait_until(lambda: self.bar_width() == 8)
@@ -168,12 +169,13 @@ class GameTest(unittest.TestCase):
 
 class ArtErrorTest(unittest.TestCase):
     CASES = [
+        # The system's reason may carry its own full stop before the one the box adds.
         ("missing", {"without": ["cg/h.bmp"]},
-         "ファイル\"/cg/h.bmp\"は開けません。指定されたファイルが見つかりません。."),
+         r"ファイル\"/cg/h\.bmp\"は開けません。指定されたファイルが見つかりません。?\."),
         ("not a bitmap", {"replaced": {"cg/h.bmp": b"GIF89a, not a bitmap at all"}},
-         "ビットマップイメージが不正です."),
+         r"ビットマップイメージが不正です\."),
         ("cut in its header", {"replaced": {"cg/h.bmp": b"BM\x36\x00\x00\x00"}},
-         "ストリームからの読み込みエラー."),
+         r"ストリームからの読み込みエラー\."),
     ]
 
     def test_a_broken_play_field_shows_its_error_and_the_game_goes_on(self):
@@ -186,7 +188,9 @@ class ArtErrorTest(unittest.TestCase):
                     for _ in range(2):  # the game goes on: the same click fails again
                         page.click(*SPOTS[0])
                         page.wait_until(page.box)
-                        self.assertEqual(page.box(), ["error", "pokutara", text, "OK"])
+                        kind, caption, shown, button = page.box()
+                        self.assertEqual([kind, caption, button], ["error", "pokutara", "OK"])
+                        self.assertRegex(shown, "^" + text + "$")
                         page.driver.find_element("css selector", "dialog.box .ok").click()
                         page.wait_until(lambda: page.box() is None)
                         self.assertEqual(page.pixels(), title)

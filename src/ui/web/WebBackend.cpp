@@ -9,7 +9,13 @@ namespace ui::web {
 namespace {
 
 // Kinds of queued events, as WebPage.js numbers them.
-enum EventKind : std::int32_t { pressed = 1, released = 2, menuChosen = 3, ticked = 4, boxClosed = 5 };
+enum EventKind : std::int32_t {
+    pressed = 1,
+    released = 2,
+    menuChosen = 3,
+    ticked = 4,
+    boxClosed = 5
+};
 
 // Each bridge below is one call into WebPage.js, which holds the page's side of it.
 
@@ -19,9 +25,8 @@ EM_JS(void, pageOpenWindow,
                              HEAPU8.slice(icon, icon + iconSize));
       });
 
-EM_JS(int, pageAddMenuEntry, (int parent, int command, const char* caption), {
-    return WebPage.addMenuEntry(parent, command, UTF8ToString(caption));
-});
+EM_JS(int, pageAddMenuEntry, (int parent, int command, const char* caption),
+      { return WebPage.addMenuEntry(parent, command, UTF8ToString(caption)); });
 
 EM_JS(void, pagePresent, (const std::uint8_t* rgba, int left, int top, int width, int height), {
     WebPage.present(HEAPU8.slice(rgba, rgba + width * height * 4), left, top, width, height);
@@ -35,23 +40,20 @@ EM_JS(void, pageRasteriseText,
       (const char* text, const char* family, int pixelHeight, int bold, int color, int boxLeft,
        int boxWidth, int baseline, int width, int height, std::uint8_t* rgba),
       {
-          const pixels = WebPage.rasteriseText(UTF8ToString(text), UTF8ToString(family),
-                                               pixelHeight, bold, color, boxLeft, boxWidth,
-                                               baseline, width, height);
+          const pixels =
+              WebPage.rasteriseText(UTF8ToString(text), UTF8ToString(family), pixelHeight, bold,
+                                    color, boxLeft, boxWidth, baseline, width, height);
           HEAPU8.set(pixels, rgba);
       });
 
-EM_JS(int, pageOpenBox,
-      (int error, const char* caption, const char* text, const char* button), {
-          return WebPage.openBox(error, UTF8ToString(caption), UTF8ToString(text),
-                                 UTF8ToString(button));
-      });
-
-EM_JS(void, pageFetchFiles, (const char* paths), {
-    WebPage.fetchFiles(UTF8ToString(paths).split("\n").filter(path => path));
+EM_JS(int, pageOpenBox, (int error, const char* caption, const char* text, const char* button), {
+    return WebPage.openBox(error, UTF8ToString(caption), UTF8ToString(text), UTF8ToString(button));
 });
 
-EM_ASYNC_JS(void, pageAwaitFiles, (), { await WebPage.filesFetched; });
+// One path a line.
+EM_JS(void, pageFetchFiles, (const char* paths), { WebPage.fetchFiles(UTF8ToString(paths)); });
+
+EM_ASYNC_JS(void, pageAwaitReady, (), { await WebPage.ready(); });
 
 EM_JS(int, pageTakeEvent, (WebBackend::Event * event), {
     const next = WebPage.takeEvent();
@@ -133,7 +135,8 @@ void WebBackend::drawText(Picture& frame, Rect box, Rect clip, const std::string
     for (int y = 0; y < area.height; ++y) {
         auto* row = &frame.pixels[static_cast<std::size_t>(area.top + y) * frame.width + area.left];
         for (int x = 0; x < area.width; ++x) {
-            const std::uint8_t* over = &textPixels_[(static_cast<std::size_t>(y) * area.width + x) * 4];
+            const std::uint8_t* over =
+                &textPixels_[(static_cast<std::size_t>(y) * area.width + x) * 4];
             const std::uint8_t alpha = over[3];
             if (alpha == 0) {
                 continue;
@@ -162,7 +165,7 @@ void WebBackend::showMessageBox(const MessageBox& box) {
 
 void WebBackend::run() {
     present();
-    pageAwaitFiles();
+    pageAwaitReady();
     running_ = true;
     while (running_) {
         handle(nextEvent());

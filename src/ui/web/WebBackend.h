@@ -16,7 +16,8 @@
 //  - periodic timers, each due time counted from the previous one;
 //  - one line of text rasterised by the browser in a Japanese web face;
 //  - modal HTML dialogs, the message loop running on inside them until they close;
-//  - files served beside the page copied into the file system before the first event.
+//  - files served beside the page copied into the file system, and the web face loaded,
+//    before the first event.
 // The page (WebPage.js) queues events; the message loop here waits for them, as a
 // desktop loop does, so the page never calls into the game while it is paused.
 namespace ui::web {

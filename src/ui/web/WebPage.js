@@ -23,6 +23,11 @@ var WebPage = {
   running: true,
   firstFrameAt: null,
   filesFetched: Promise.resolve(),
+  // Loading starts with the script, beside the game's own download; the first frame
+  // (a picture) does not wait for it, the first event (which may draw text) does.
+  faceLoaded: document.fonts
+    .load('bold 16px "Noto Sans CJK JP"', "あア")
+    .catch((error) => console.warn("the Japanese face did not load", error)),
 
   enqueue(event) {
     if (!this.running) {
@@ -56,8 +61,9 @@ var WebPage = {
     FS.chdir(folder);
   },
 
-  fetchFiles(paths) {
+  fetchFiles(lines) {
     const folder = FS.cwd();
+    const paths = lines.split("\n").filter((path) => path);
     this.filesFetched = Promise.all(
       paths.map(async (path) => {
         try {
@@ -74,6 +80,10 @@ var WebPage = {
         }
       }),
     );
+  },
+
+  ready() {
+    return Promise.all([this.filesFetched, this.faceLoaded]);
   },
 
   openWindow(caption, width, height, iconPng) {
@@ -394,15 +404,5 @@ var WebPage = {
   },
 };
 
-// The game's first text draw waits for the Japanese face, and its files are looked for
-// under the page's folder.
-Module.preRun = [
-  () => {
-    WebPage.enterPageFolder();
-    addRunDependency("japanese face");
-    document.fonts
-      .load('bold 16px "Noto Sans CJK JP"', "あア")
-      .catch(() => {})
-      .then(() => removeRunDependency("japanese face"));
-  },
-];
+// The game's files are looked for under the page's folder.
+Module.preRun = [() => WebPage.enterPageFolder()];

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds the browser version and serves it on localhost: scripts/serve-web.sh [port]
+# Open the address it prints; Ctrl+C stops the server.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+port=${1:-8000}
+scripts/install-deps.sh
+# Debian's Emscripten runs its optimiser on Node.js, which finds its modules here.
+export NODE_PATH=/usr/share/nodejs
+[ -f build-web/CMakeCache.txt ] || cmake --preset web
+cmake --build --preset web
+echo "Serving the game at http://localhost:$port/"
+exec /usr/bin/python3 -m http.server "$port" --bind 127.0.0.1 --directory build-web/site
