@@ -14,9 +14,24 @@ class PlatformError : public std::runtime_error {
 };
 
 // Why a file could not be opened; the text is the system's wording for it.
-enum class OpenFailure { noSuchFile, noSuchFolder, accessDenied, isFolder, other };
+enum class OpenFailure {
+    noSuchFile,
+    noSuchFolder,
+    accessDenied,
+    isFolder,
+    nameTooLong,
+    linkLoop,
+    noDevice,  // a socket, or a device without its driver
+    tooManyOpenFiles,
+    other,
+};
 
+// The system's sentence for the reason, with its own closing "。".
 std::string openFailureText(OpenFailure reason);
+
+// A path as the player should read it: UTF-8 as it is, any byte that is not part of valid
+// UTF-8 written as \xHH, where a replacement mark would hide which byte it was.
+std::string displayedPath(const std::filesystem::path& path);
 
 class CannotOpenFile : public PlatformError {
   public:

@@ -68,26 +68,26 @@ TEST_F(BitmapFile, HeaderFailuresAreTheSameAsInMemory) {
 TEST_F(BitmapFile, MissingFileIsNamedWithItsReason) {
     const fs::path path = folder_ / "missing.bmp";
     EXPECT_EQ(failureOf([&] { ui::readBitmapFile(path); }),
-              cannotOpen(path, "指定されたファイルが見つかりません"));
+              cannotOpen(path, "指定されたファイルが見つかりません。"));
 }
 
 TEST_F(BitmapFile, MissingFolderIsAMissingPath) {
     const fs::path path = folder_ / "cg" / "h.bmp";
     EXPECT_EQ(failureOf([&] { ui::readBitmapFile(path); }),
-              cannotOpen(path, "指定されたパスが見つかりません"));
+              cannotOpen(path, "指定されたパスが見つかりません。"));
 }
 
 TEST_F(BitmapFile, FileInPlaceOfAFolderIsAMissingPath) {
     const fs::path path = write("cg", {1}) / "h.bmp";
     EXPECT_EQ(failureOf([&] { ui::readBitmapFile(path); }),
-              cannotOpen(path, "指定されたパスが見つかりません"));
+              cannotOpen(path, "指定されたパスが見つかりません。"));
 }
 
 TEST_F(BitmapFile, FolderInPlaceOfTheFileIsDenied) {
     const fs::path path = folder_ / "h.bmp";
     fs::create_directory(path);
     EXPECT_EQ(failureOf([&] { ui::readBitmapFile(path); }),
-              cannotOpen(path, "アクセスが拒否されました"));
+              cannotOpen(path, "アクセスが拒否されました。"));
 }
 
 TEST_F(BitmapFile, UnreadableFileIsDenied) {
@@ -97,7 +97,13 @@ TEST_F(BitmapFile, UnreadableFileIsDenied) {
     const fs::path path = write("locked.bmp", TestBitmap{}.bytes());
     fs::permissions(path, fs::perms::none);
     EXPECT_EQ(failureOf([&] { ui::readBitmapFile(path); }),
-              cannotOpen(path, "アクセスが拒否されました"));
+              cannotOpen(path, "アクセスが拒否されました。"));
+}
+
+TEST_F(BitmapFile, OverlongNameIsNamedWithItsReason) {
+    const fs::path path = folder_ / (std::string(300, 'a') + ".bmp");
+    EXPECT_EQ(failureOf([&] { ui::readBitmapFile(path); }),
+              cannotOpen(path, "ファイル名または拡張子が長すぎます。"));
 }
 
 // The game names its art relative to the current folder; the message names it in full.
@@ -106,7 +112,7 @@ TEST_F(BitmapFile, RelativePathIsNamedInFull) {
     fs::current_path(folder_);
     const std::string failure = failureOf([] { ui::readBitmapFile("cg/h.bmp"); });
     fs::current_path(before);
-    EXPECT_EQ(failure, cannotOpen(folder_ / "cg/h.bmp", "指定されたパスが見つかりません"));
+    EXPECT_EQ(failure, cannotOpen(folder_ / "cg/h.bmp", "指定されたパスが見つかりません。"));
 }
 
 }  // namespace

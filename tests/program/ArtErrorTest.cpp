@@ -11,7 +11,7 @@ std::string cannotOpen(const Program& p, const std::string& relative, const std:
     return "ファイル\"" + (p.art.root() / relative).string() + "\"は開けません。" + reason + ".";
 }
 
-const std::string noSuchFile = "指定されたファイルが見つかりません";
+const std::string noSuchFile = "指定されたファイルが見つかりません。";
 
 struct MissingArtCase {
     const char* name;
@@ -89,7 +89,7 @@ TEST(MissingArt, NoArtFolderAtAll) {
     p.click();
     p.click();
     ASSERT_EQ(p.backend.boxesShown.size(), 2u);
-    EXPECT_EQ(p.lastBoxText(), cannotOpen(p, "cg/h.bmp", "指定されたパスが見つかりません"));
+    EXPECT_EQ(p.lastBoxText(), cannotOpen(p, "cg/h.bmp", "指定されたパスが見つかりません。"));
     EXPECT_EQ(p.state().scene, game::title);
 }
 

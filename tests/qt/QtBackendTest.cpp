@@ -119,7 +119,7 @@ TEST_F(QtProgram, ClickWithoutAnArtFolderShowsTheErrorBox) {
 
     EXPECT_EQ(seen.caption, QStringLiteral("qt_backend_tests"));
     EXPECT_EQ(seen.text, QString::fromStdString("ファイル\"" + (empty / "cg/h.bmp").string() +
-                                                "\"は開けません。指定されたパスが見つかりません."));
+                                                "\"は開けません。指定されたパスが見つかりません。."));
     EXPECT_EQ(seen.icon, QMessageBox::Critical);
     EXPECT_EQ(form->integers().scene, game::title);
 }

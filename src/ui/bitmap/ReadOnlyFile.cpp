@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
+#include <string_view>
 #include <system_error>
 
 #include "ui/Errors.h"
@@ -14,19 +16,39 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path absolutePath(const fs::path& path) {
+// The current folder as the system names it, also once it has been deleted: Linux still
+// knows the name it had, marked as deleted.
+fs::path currentFolder() {
     std::error_code error;
-    fs::path full = fs::absolute(path, error);
-    return error ? path : full;
+    fs::path folder = fs::current_path(error);
+    if (!error) {
+        return folder;
+    }
+    std::string name = fs::read_symlink("/proc/self/cwd", error).string();
+    constexpr std::string_view deleted = " (deleted)";
+    if (!error && name.ends_with(deleted)) {
+        name.resize(name.size() - deleted.size());
+    }
+    return error ? fs::path() : fs::path(name);
 }
 
-// The system's words separate a missing file from a missing folder on the way to it.
-OpenFailure failureFor(int error, const fs::path& fullPath) {
+fs::path absolutePath(const fs::path& path) {
+    if (path.is_absolute()) {
+        return path;
+    }
+    const fs::path folder = currentFolder();
+    return folder.empty() ? path : folder / path;
+}
+
+// The system's words separate a missing file from a missing folder on the way to it. The
+// folder is looked up as the game named it, which works however long the full path is.
+OpenFailure failureFor(int error, const fs::path& path) {
     switch (error) {
         case ENOENT: {
+            const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
             std::error_code ignored;
-            return fs::is_directory(fullPath.parent_path(), ignored) ? OpenFailure::noSuchFile
-                                                                     : OpenFailure::noSuchFolder;
+            return fs::is_directory(folder, ignored) ? OpenFailure::noSuchFile
+                                                     : OpenFailure::noSuchFolder;
         }
         case ENOTDIR:
             return OpenFailure::noSuchFolder;
@@ -35,6 +57,16 @@ OpenFailure failureFor(int error, const fs::path& fullPath) {
             return OpenFailure::accessDenied;
         case EISDIR:
             return OpenFailure::isFolder;
+        case ENAMETOOLONG:
+            return OpenFailure::nameTooLong;
+        case ELOOP:
+            return OpenFailure::linkLoop;
+        case ENXIO:
+        case ENODEV:
+            return OpenFailure::noDevice;
+        case EMFILE:
+        case ENFILE:
+            return OpenFailure::tooManyOpenFiles;
         default:
             return OpenFailure::other;
     }
@@ -47,8 +79,7 @@ ReadOnlyFile::ReadOnlyFile(const fs::path& path) {
     descriptor_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (descriptor_ < 0) {
         const int error = errno;
-        const fs::path fullPath = absolutePath(path);
-        throw CannotOpenFile(fullPath, failureFor(error, fullPath));
+        throw CannotOpenFile(absolutePath(path), failureFor(error, path));
     }
     // Linux opens a folder for reading without complaint; only its type tells.
     struct stat status {};
