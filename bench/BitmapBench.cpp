@@ -1,38 +1,165 @@
+// The bitmap reader on every form the game accepts, each 640×480, against copying the
+// decoded picture (the limit: a new picture has to be written somewhere) and stb_image on
+// the same bytes in memory; and loading the game's art from its files against decoding the
+// same bytes from memory. Prints Google Benchmark's table, then one row per figure.
 #include <benchmark/benchmark.h>
 #include <stb/stb_image.h>
 
-#include <filesystem>
+#include <algorithm>
 #include <fstream>
-#include <iostream>
 #include <iterator>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "BitmapBuilder.h"
+#include "Rows.h"
 #include "ui/bitmap/BitmapReader.h"
 
-// Our reader against stb_image on the same bytes in memory, for the forms the game ships:
-// 8-bit palette bitmaps, uncompressed. Both produce four bytes per pixel.
 namespace {
 
-std::vector<std::uint8_t> paletteBitmap(int width, int height) {
+constexpr int width = 640;
+constexpr int height = 480;
+
+// Broad runs on the left, as drawn art has; a pixel-by-pixel dither on the right, so that
+// run-length files hold literals too.
+int shade(int x, int y) {
+    return x < width / 2 ? (x / 8 + y / 8) * 37 : x * 7 + y * 3;
+}
+
+std::vector<std::uint8_t> fileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bitmaptest::TestBitmap blank(int bitsPerPixel) {
     bitmaptest::TestBitmap bitmap;
     bitmap.width = width;
     bitmap.height = height;
+    bitmap.bitsPerPixel = static_cast<std::uint16_t>(bitsPerPixel);
     bitmap.palette.clear();
-    for (std::uint32_t i = 0; i < 256; ++i) {
-        bitmap.palette.push_back(i << 16 | (255 - i) << 8 | (i * 7 & 0xFF));
+    if (bitsPerPixel <= 8) {
+        for (std::uint32_t i = 0; i < (1u << bitsPerPixel); ++i) {
+            bitmap.palette.push_back(i * 0x010101u * (255 >> (8 - bitsPerPixel)) ^ i << 16);
+        }
     }
-    const int stride = (width + 3) / 4 * 4;
+    return bitmap;
+}
+
+std::vector<std::uint8_t> indexed(int bitsPerPixel) {
+    auto bitmap = blank(bitsPerPixel);
+    const int stride = (width * bitsPerPixel + 31) / 32 * 4;
+    const int mask = (1 << bitsPerPixel) - 1;
+    const int perByte = 8 / bitsPerPixel;
     bitmap.pixels.assign(static_cast<std::size_t>(stride) * height, 0);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            bitmap.pixels[static_cast<std::size_t>(y) * stride + x] =
-                static_cast<std::uint8_t>((x / 8 + y / 8) * 37);
+            const int shift = 8 - bitsPerPixel * (x % perByte + 1);
+            bitmap.pixels[static_cast<std::size_t>(y) * stride + x / perByte] |=
+                static_cast<std::uint8_t>((shade(x, y) & mask) << shift);
         }
     }
     return bitmap.bytes();
+}
+
+std::vector<std::uint8_t> direct(int bitsPerPixel) {
+    auto bitmap = blank(bitsPerPixel);
+    const int bytesPerPixel = bitsPerPixel / 8;
+    const int stride = (width * bytesPerPixel + 3) / 4 * 4;
+    if (bitsPerPixel == 16) {
+        bitmap.compression = 3;
+        bitmap.masks = {0xF800, 0x07E0, 0x001F};
+    }
+    bitmap.pixels.assign(static_cast<std::size_t>(stride) * height, 0);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const auto value = static_cast<std::uint32_t>(shade(x, y)) * 0x9E3779B1u;
+            for (int i = 0; i < bytesPerPixel; ++i) {
+                bitmap.pixels[static_cast<std::size_t>(y) * stride + x * bytesPerPixel + i] =
+                    static_cast<std::uint8_t>(value >> (8 * i));
+            }
+        }
+    }
+    return bitmap.bytes();
+}
+
+// Runs of three or more become runs; what lies between them becomes literals.
+std::vector<std::uint8_t> runLength(int bitsPerPixel) {
+    auto bitmap = blank(bitsPerPixel);
+    bitmap.compression = bitsPerPixel == 8 ? 1 : 2;
+    const int mask = (1 << bitsPerPixel) - 1;
+    auto& out = bitmap.pixels;
+    out.clear();
+    auto pack = [&](const std::vector<int>& pixels) {
+        if (bitsPerPixel == 8) {
+            for (int p : pixels)
+                out.push_back(static_cast<std::uint8_t>(p));
+        } else {
+            for (std::size_t i = 0; i < pixels.size(); i += 2) {
+                const int right = i + 1 < pixels.size() ? pixels[i + 1] : 0;
+                out.push_back(static_cast<std::uint8_t>(pixels[i] << 4 | right));
+            }
+        }
+        if ((out.size() & 1) != 0)
+            out.push_back(0);
+    };
+    for (int y = 0; y < height; ++y) {
+        std::vector<int> row;
+        for (int x = 0; x < width; ++x)
+            row.push_back(shade(x, y) & mask);
+        std::vector<int> literal;
+        auto flushLiteral = [&] {
+            if (literal.size() >= 3) {
+                out.push_back(0);
+                out.push_back(static_cast<std::uint8_t>(literal.size()));
+                pack(literal);
+            } else {
+                for (int p : literal) {
+                    out.push_back(1);
+                    out.push_back(static_cast<std::uint8_t>(bitsPerPixel == 8 ? p : p << 4 | p));
+                }
+            }
+            literal.clear();
+        };
+        for (int x = 0; x < width;) {
+            int run = 1;
+            while (x + run < width && run < 255 && row[x + run] == row[x])
+                ++run;
+            if (run >= 3) {
+                flushLiteral();
+                out.push_back(static_cast<std::uint8_t>(run));
+                out.push_back(
+                    static_cast<std::uint8_t>(bitsPerPixel == 8 ? row[x] : row[x] << 4 | row[x]));
+                x += run;
+            } else {
+                literal.push_back(row[x++]);
+                if (literal.size() == 254)
+                    flushLiteral();
+            }
+        }
+        flushLiteral();
+        out.push_back(0);
+        out.push_back(0);
+    }
+    out.push_back(0);
+    out.push_back(1);
+    return bitmap.bytes();
+}
+
+struct Form {
+    std::string name;
+    std::vector<std::uint8_t> bytes;
+    std::string goalAgainstCopy;
+    bool stbReads = true;
+};
+
+std::vector<Form> forms() {
+    return {
+        {"1-bit indexed", indexed(1), "ratio<=3"}, {"4-bit indexed", indexed(4), "ratio<=3"},
+        {"8-bit indexed", indexed(8), "ratio<=3"}, {"RLE4", runLength(4), "ratio<=3", false},
+        {"RLE8", runLength(8), "ratio<=3", false}, {"16-bit masks", direct(16), "ratio<=1.5"},
+        {"24-bit", direct(24), "ratio<=1.5"},      {"32-bit", direct(32), "ratio<=1.5"},
+    };
 }
 
 void decodeWithOurs(benchmark::State& state, const std::vector<std::uint8_t>& bytes) {
@@ -42,75 +169,121 @@ void decodeWithOurs(benchmark::State& state, const std::vector<std::uint8_t>& by
     }
 }
 
+void copyDecoded(benchmark::State& state, const std::vector<std::uint8_t>& bytes) {
+    const ui::Picture decoded = ui::decodeBitmap(bytes);
+    for (auto _ : state) {
+        std::vector<std::uint32_t> copy(decoded.pixels.begin(), decoded.pixels.end());
+        benchmark::DoNotOptimize(copy.data());
+    }
+}
+
 void decodeWithStb(benchmark::State& state, const std::vector<std::uint8_t>& bytes) {
     constexpr int channels = 4;
     for (auto _ : state) {
-        int width = 0;
-        int height = 0;
+        int w = 0;
+        int h = 0;
         int stored = 0;
-        stbi_uc* pixels = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()),
-                                                &width, &height, &stored, channels);
+        stbi_uc* pixels = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w,
+                                                &h, &stored, channels);
+        if (pixels == nullptr) {
+            state.SkipWithError("stb_image refused the file");
+            break;
+        }
         benchmark::DoNotOptimize(pixels);
         stbi_image_free(pixels);
     }
 }
 
-void registerPair(const std::string& name, std::vector<std::uint8_t> bytes) {
-    benchmark::RegisterBenchmark(("ours/" + name).c_str(), decodeWithOurs, bytes);
-    benchmark::RegisterBenchmark(("stb_image/" + name).c_str(), decodeWithStb, bytes);
-}
-
-void registerArtFiles() {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator(ART_FOLDER, error)) {
-        if (entry.path().extension() == ".bmp") {
-            std::ifstream in(entry.path(), std::ios::binary);
-            registerPair("cg/" + entry.path().filename().string(),
-                         {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
-        }
+void readFile(benchmark::State& state, const std::string& path) {
+    for (auto _ : state) {
+        ui::Picture picture = ui::readBitmapFile(path);
+        benchmark::DoNotOptimize(picture.pixels.data());
     }
 }
 
-// Prints the usual table, then our time beside stb_image's for each input.
-class RatioReporter : public benchmark::ConsoleReporter {
+// The CPU time of each benchmark: the median of its repetitions when it was repeated, of
+// its one run otherwise. Aggregate lines (mean, median, deviation) are not runs of their own.
+class RowReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            const std::string name = run.benchmark_name();
-            const auto slash = name.find('/');
-            nanoseconds_[name.substr(slash + 1)][name.substr(0, slash)] =
-                run.GetAdjustedCPUTime() * 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit);
-        }
-    }
-
-    void printRatios() const {
-        std::cout << "\ninput: ours, stb_image, ours/stb_image\n";
-        for (const auto& [input, times] : nanoseconds_) {
-            if (times.count("ours") && times.count("stb_image")) {
-                const double ours = times.at("ours");
-                const double theirs = times.at("stb_image");
-                std::cout << input << ": " << ours / 1000 << " µs, " << theirs / 1000
-                          << " µs, ratio " << ours / theirs << '\n';
+            if (run.error_occurred) {
+                continue;
+            }
+            const double micros =
+                run.GetAdjustedCPUTime() * 1e6 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            const std::string& name = run.run_name.function_name;
+            if (run.run_type == Run::RT_Iteration) {
+                repetitions_[name].push_back(micros);
+            } else if (run.aggregate_name == "median") {
+                medians_[name] = micros;
             }
         }
     }
 
+    bool has(const std::string& name) const {
+        return medians_.count(name) != 0 || repetitions_.count(name) != 0;
+    }
+
+    double micros(const std::string& name) const {
+        if (const auto found = medians_.find(name); found != medians_.end()) {
+            return found->second;
+        }
+        auto times = repetitions_.at(name);
+        std::sort(times.begin(), times.end());
+        return times[times.size() / 2];
+    }
+
   private:
-    std::map<std::string, std::map<std::string, double>> nanoseconds_;
+    std::map<std::string, std::vector<double>> repetitions_;
+    std::map<std::string, double> medians_;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    registerPair("background_640x480_8bit", paletteBitmap(640, 480));
-    registerPair("sprite_64x96_8bit", paletteBitmap(64, 96));
-    registerArtFiles();
+    const auto all = forms();
+    for (const auto& form : all) {
+        benchmark::RegisterBenchmark((form.name + "/ours").c_str(), decodeWithOurs, form.bytes);
+        benchmark::RegisterBenchmark((form.name + "/copy").c_str(), copyDecoded, form.bytes);
+        if (form.stbReads) {
+            benchmark::RegisterBenchmark((form.name + "/stb_image").c_str(), decodeWithStb,
+                                         form.bytes);
+        }
+    }
+    const std::vector<std::string> artFiles = {"a1.bmp", "h.bmp"};
+    for (const auto& file : artFiles) {
+        const std::string path = std::string(ART_FOLDER) + "/" + file;
+        benchmark::RegisterBenchmark(("cg/" + file + "/file").c_str(), readFile, path);
+        benchmark::RegisterBenchmark(("cg/" + file + "/memory").c_str(), decodeWithOurs,
+                                     fileBytes(path));
+    }
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    RowReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
+    for (const auto& form : all) {
+        const std::string figure = "decode 640×480 " + form.name;
+        const auto ours = form.name + "/ours";
+        if (!reporter.has(ours)) {
+            continue;
+        }
+        if (reporter.has(form.name + "/copy")) {
+            bench::printRow(figure, reporter.micros(ours), "copy of the decoded picture",
+                            reporter.micros(form.name + "/copy"), "µs CPU", form.goalAgainstCopy);
+        }
+        if (reporter.has(form.name + "/stb_image")) {
+            bench::printRow(figure, reporter.micros(ours), "stb_image",
+                            reporter.micros(form.name + "/stb_image"), "µs CPU", "ratio<=1");
+        }
+    }
+    for (const auto& file : artFiles) {
+        const auto name = "cg/" + file;
+        if (reporter.has(name + "/file") && reporter.has(name + "/memory")) {
+            bench::printRow("load " + name + " from its file", reporter.micros(name + "/file"),
+                            "decode it from memory", reporter.micros(name + "/memory"), "µs CPU");
+        }
+    }
     benchmark::Shutdown();
     return 0;
 }

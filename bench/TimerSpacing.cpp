@@ -1,13 +1,17 @@
-// How evenly the Qt backend's timers tick: starts the flight's 20 ms timer and the
-// countdown's 1000 ms timer, lets them run, and prints how far each tick strayed from its
-// due time. Run by hand: build/bench/timer_spacing [seconds]
-#include <algorithm>
+// How evenly the Qt backend's timers tick: the flight's 20 ms timer and the countdown's
+// 1000 ms timer run for ten seconds beside plain precise QTimers of the same intervals in
+// the same event loop, started half an interval later so that their ticks never collide.
+// For each, the time from the start to the last tick against the same count of the
+// QTimer's ticks. Run: build-bench/bench/timer_spacing [seconds]
+#include <QCoreApplication>
+#include <QTimer>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <string>
 #include <vector>
 
+#include "Rows.h"
 #include "ui/qt/QtBackend.h"
 
 namespace {
@@ -39,34 +43,55 @@ class TickRecorder : public ui::BackendEvents {
     ui::Picture frame_;
 };
 
-void report(const char* name, int interval, Clock::time_point start,
-            const std::vector<Clock::time_point>& ticks) {
-    double worst = 0;
-    double total = 0;
-    for (std::size_t i = 0; i < ticks.size(); ++i) {
-        const auto due = start + std::chrono::milliseconds(interval * static_cast<int>(i + 1));
-        const double late = std::chrono::duration<double, std::milli>(ticks[i] - due).count();
-        worst = std::max(worst, std::abs(late));
-        total += late;
+// A plain precise QTimer, for reference.
+struct ReferenceTimer {
+    QTimer timer;
+    Clock::time_point start;
+    std::vector<Clock::time_point> ticks;
+
+    ReferenceTimer(int interval, int delay) {
+        timer.setTimerType(Qt::PreciseTimer);
+        timer.setInterval(interval);
+        QObject::connect(&timer, &QTimer::timeout, [this] { ticks.push_back(Clock::now()); });
+        QTimer::singleShot(delay, Qt::PreciseTimer, [this] {
+            start = Clock::now();
+            timer.start();
+        });
     }
-    std::printf("%-9s %5d ms: %4zu ticks, mean drift %+.2f ms, worst %.2f ms from due\n", name,
-                interval, ticks.size(), ticks.empty() ? 0.0 : total / ticks.size(), worst);
+};
+
+double millis(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+void report(int interval, Clock::time_point start, const std::vector<Clock::time_point>& ours,
+            const ReferenceTimer& reference) {
+    const std::size_t count = std::min(ours.size(), reference.ticks.size());
+    if (count == 0) {
+        return;
+    }
+    bench::printRow(std::to_string(interval) + " ms timer: " + std::to_string(count) +
+                        " ticks, start to last (" + std::to_string(interval * count) + " due)",
+                    millis(ours[count - 1] - start), "QTimer, precise",
+                    millis(reference.ticks[count - 1] - reference.start), "ms");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int seconds = argc > 1 ? std::atoi(argv[1]) : 5;
+    const int seconds = argc > 1 ? std::atoi(argv[1]) : 10;
     ui::qt::QtBackend backend;
     TickRecorder recorder(backend);
     backend.connect(recorder);
+    ui::WindowDescription window{"timer spacing", 64, 64, {}, {}, {}};
+    backend.openWindow(window);
     const auto start = Clock::now();
     const int flight = backend.startTimer(20);
     const int countdown = backend.startTimer(1000);
-    recorder.stopTimer = backend.startTimer(seconds * 1000 + 10);
-    ui::WindowDescription window{"timer spacing", 64, 64, {}, {}};
-    backend.openWindow(window);
+    ReferenceTimer flightReference(20, 10);
+    ReferenceTimer countdownReference(1000, 500);
+    recorder.stopTimer = backend.startTimer(seconds * 1000 + 600);
     backend.run();
-    report("flight", 20, start, recorder.ticks[flight]);
-    report("countdown", 1000, start, recorder.ticks[countdown]);
+    report(20, start, recorder.ticks[flight], flightReference);
+    report(1000, start, recorder.ticks[countdown], countdownReference);
 }

@@ -13,6 +13,8 @@ packages=(
   xvfb xauth xdotool
   # the README's screenshots
   imagemagick
+  # benchmarks (bench/run)
+  valgrind
   # fuzzing and the sanitizers
   clang libclang-rt-14-dev
   # the Windows build, and Wine to test it

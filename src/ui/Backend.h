@@ -19,19 +19,22 @@ struct MenuEntry {
     std::vector<MenuEntry> children;
 };
 
+struct Font {
+    std::string family;
+    int pixelHeight = 0;
+    bool bold = false;
+    std::uint32_t color = 0;  // 0x00RRGGBB
+};
+
 struct WindowDescription {
     std::string caption;
     int clientWidth = 0;
     int clientHeight = 0;
     std::vector<MenuEntry> menuBar;
     std::span<const std::uint8_t> iconPng;
-};
-
-struct Font {
-    std::string family;
-    int pixelHeight = 0;
-    bool bold = false;
-    std::uint32_t color = 0;  // 0x00RRGGBB
+    // The faces the window draws text in, for the backend to load once the window is up
+    // rather than on the first draw.
+    std::vector<Font> fonts;
 };
 
 enum class MessageIcon { information, error };

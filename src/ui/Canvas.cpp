@@ -28,12 +28,18 @@ void Canvas::drawPicture(Rect box, const Picture& picture, bool transparent) {
     const Rect r = shown.intersected(clip_);
     const std::uint32_t key = picture.seeThroughColour();
     for (int y = r.top; y < r.bottom(); ++y) {
-        const auto* source = &picture.pixels[static_cast<std::size_t>(y - box.top) * picture.width];
-        auto* target = &frame_.pixels[static_cast<std::size_t>(y) * frame_.width];
-        for (int x = r.left; x < r.right(); ++x) {
-            const std::uint32_t pixel = source[x - box.left];
-            if (!transparent || pixel != key) {
-                target[x] = pixel | opaque;
+        const std::uint32_t* source =
+            &picture
+                 .pixels[static_cast<std::size_t>(y - box.top) * picture.width + r.left - box.left];
+        std::uint32_t* target = &frame_.pixels[static_cast<std::size_t>(y) * frame_.width + r.left];
+        // Two branch-free loops, which the compiler turns into vector code.
+        if (transparent) {
+            for (int x = 0; x < r.width; ++x) {
+                target[x] = source[x] == key ? target[x] : source[x] | opaque;
+            }
+        } else {
+            for (int x = 0; x < r.width; ++x) {
+                target[x] = source[x] | opaque;
             }
         }
     }

@@ -25,7 +25,7 @@ void Control::moveTo(Rect box) {
     if (box == box_) {
         return;
     }
-    owner_.invalidate(box_.united(box));
+    owner_.invalidate(changedArea(box_, box));
     box_ = box;
 }
 

@@ -34,6 +34,9 @@ class Control {
 
   protected:
     void repaint() const;
+    // What must be drawn anew when the box changes from `before` to `after`; by default
+    // both boxes, as a control's drawing may depend on its whole box.
+    virtual Rect changedArea(Rect before, Rect after) const { return before.united(after); }
 
   private:
     Form& owner_;

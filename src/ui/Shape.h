@@ -13,6 +13,9 @@ class Shape : public Control {
 
     void paint(Canvas& canvas) const override { canvas.fill(box(), brush_); }
 
+  protected:
+    Rect changedArea(Rect before, Rect after) const override;
+
   private:
     std::uint32_t brush_;
 };

@@ -134,6 +134,47 @@ TEST(Frame, MessageLineIsDrawnCentredInItsBoxInWhiteBold) {
     EXPECT_EQ(draw.font.color, 0xFFFFFFu);
 }
 
+TEST(Frame, ACountedClickRepaintsOnlyTheStripTheBarGrew) {
+    Program p;
+    p.startCountdown();
+    p.backend.invalidated.clear();
+    p.click();
+    p.click();
+    EXPECT_EQ(p.backend.invalidated, (std::vector<ui::Rect>{{0, 8, 4, 16}, {4, 8, 4, 16}}));
+}
+
+// Composes only what was invalidated since the last call, as a window system repaints,
+// and expects the same frame as composing everything.
+void expectInvalidatedAreasSuffice(Program& p, const char* after) {
+    for (const ui::Rect& area : p.backend.invalidated) {
+        p.application.compose(area);
+    }
+    p.backend.invalidated.clear();
+    const ui::Picture partial = p.application.compose({});
+    EXPECT_TRUE(partial.pixels == p.backend.frame().pixels) << "after " << after;
+}
+
+TEST(Frame, RepaintingOnlyTheInvalidatedAreasKeepsTheFrameWhole) {
+    Program p;
+    p.backend.frame();
+    p.click();
+    expectInvalidatedAreasSuffice(p, "the title click");
+    p.click();
+    expectInvalidatedAreasSuffice(p, "the start of the countdown");
+    for (int i = 0; i < 3; ++i) {
+        p.click();
+        expectInvalidatedAreasSuffice(p, "a counted click");
+    }
+    p.backend.advance(10 * 1000);
+    expectInvalidatedAreasSuffice(p, "the throw");
+    while (p.state().scene != game::result) {
+        p.backend.advance(20);
+        expectInvalidatedAreasSuffice(p, "a flight step");
+    }
+    p.click();
+    expectInvalidatedAreasSuffice(p, "the reset");
+}
+
 TEST(Frame, TitlePictureShowsUntilTheFirstClick) {
     Program p;
     EXPECT_EQ(p.form->Image1->picture().width, 640);

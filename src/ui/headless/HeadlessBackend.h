@@ -25,6 +25,7 @@ class HeadlessBackend : public Backend {
     std::function<void(const MessageBox&)> answerBox;
     std::vector<MessageBox> boxesShown;
     std::vector<TextDraw> textDraws;
+    std::vector<Rect> invalidated;
     bool timersExhausted = false;
 
     // Input, as the window system would deliver it. Play-field input is dropped while
@@ -47,7 +48,7 @@ class HeadlessBackend : public Backend {
 
     void connect(BackendEvents& events) override { events_ = &events; }
     void openWindow(const WindowDescription& window) override { window_ = window; }
-    void invalidate(Rect) override {}
+    void invalidate(Rect area) override { invalidated.push_back(area); }
     int startTimer(int intervalMs) override;
     void stopTimer(int timer) override { timers_.erase(timer); }
     void drawText(Picture& frame, Rect box, Rect clip, const std::string& text,

@@ -3,7 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QImage>
 #include <QLayout>
 #include <QMainWindow>
@@ -12,8 +12,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QTextLayout>
+#include <QTimer>
 #include <QTimerEvent>
 #include <QWidget>
+#include <functional>
+#include <utility>
 
 #include "ui/Errors.h"
 #include "ui/qt/StartupMessages.h"
@@ -30,6 +34,10 @@ const QString fallbackFamily = QStringLiteral("Noto Sans CJK JP");
 // spacing instead would push the kana of a tall fallback face out of a snug box.
 constexpr double emBoxBelowBaseline = 0.12;
 
+// One character of each script the window's texts are written in: laying it out once
+// opens every face they need, fallbacks included.
+const QString scriptSample = QStringLiteral("Aアあ亜");
+
 QRect toQt(Rect r) {
     return {r.left, r.top, r.width, r.height};
 }
@@ -45,15 +53,60 @@ QImage wrap(const Picture& frame) {
                   frame.width * 4, QImage::Format_RGB32);
 }
 
+QFont faceOf(const Font& font) {
+    QFont face;
+    face.setFamilies({QString::fromStdString(font.family), fallbackFamily});
+    face.setPixelSize(font.pixelHeight);
+    face.setBold(font.bold);
+    return face;
+}
+
+bool sameFace(const Font& a, const Font& b) {
+    return a.family == b.family && a.pixelHeight == b.pixelHeight && a.bold == b.bold;
+}
+
+// A line of text shaped once and drawn as often as it is asked for.
+struct ShapedLine {
+    Font font;
+    std::string text;
+    QList<QGlyphRun> glyphs;
+    double width = 0;
+    double ascent = 0;
+};
+
+ShapedLine shape(const Font& font, const std::string& text) {
+    QTextLayout layout(QString::fromStdString(text), faceOf(font));
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    return {font, text, layout.glyphRuns(), line.horizontalAdvance(), line.ascent()};
+}
+
+// Opening a face and building its glyph cache takes milliseconds; done while the window
+// is idle after its first frame, it keeps that cost off the first draw.
+void warmUp(const Font& font) {
+    QImage scratch(64, 32, QImage::Format_RGB32);
+    QPainter painter(&scratch);
+    painter.setFont(faceOf(font));
+    painter.drawText(QPointF(0, 24), scriptSample);
+}
+
 class PlayField : public QWidget {
   public:
-    PlayField(BackendEvents& events, QSize size) : events_(events) { setFixedSize(size); }
+    PlayField(BackendEvents& events, QSize size, std::function<void()> firstFrameShown)
+        : events_(events), firstFrameShown_(std::move(firstFrameShown)) {
+        setFixedSize(size);
+    }
 
   protected:
     void paintEvent(QPaintEvent* event) override {
         const Picture& frame = events_.compose(fromQt(event->rect()));
         QPainter painter(this);
         painter.drawImage(event->rect(), wrap(frame), event->rect());
+        if (firstFrameShown_) {
+            // Queued, so it runs once this frame is on the screen.
+            QTimer::singleShot(0, this, std::exchange(firstFrameShown_, {}));
+        }
     }
     void mousePressEvent(QMouseEvent* event) override { press(event, false); }
     void mouseDoubleClickEvent(QMouseEvent* event) override { press(event, true); }
@@ -67,6 +120,7 @@ class PlayField : public QWidget {
 
   private:
     BackendEvents& events_;
+    std::function<void()> firstFrameShown_;
 
     void press(QMouseEvent* event, bool secondOfDoubleClick) {
         if (event->button() == Qt::LeftButton) {
@@ -130,6 +184,20 @@ struct QtBackend::Native {
     TimerHost timers;
     std::unique_ptr<MainWindow> window;
     PlayField* field = nullptr;
+    std::vector<std::uint8_t> iconPng;
+    std::vector<Font> fonts;
+    ShapedLine lastLine;
+
+    // What the first frame does not need waits until it is shown.
+    void firstFrameShown() {
+        QPixmap icon;
+        if (icon.loadFromData(iconPng.data(), static_cast<uint>(iconPng.size()), "PNG")) {
+            window->setWindowIcon(icon);
+        }
+        for (const auto& font : fonts) {
+            warmUp(font);
+        }
+    }
 };
 
 QtBackend::QtBackend() : native_(std::make_unique<Native>()) {
@@ -149,16 +217,13 @@ void QtBackend::openWindow(const WindowDescription& description) {
     window->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     window->setWindowTitle(QString::fromStdString(description.caption));
-    QPixmap icon;
-    if (icon.loadFromData(description.iconPng.data(), static_cast<uint>(description.iconPng.size()),
-                          "PNG")) {
-        window->setWindowIcon(icon);
-    }
+    native_->iconPng.assign(description.iconPng.begin(), description.iconPng.end());
+    native_->fonts = description.fonts;
     auto* bar = window->menuBar();
     bar->setNativeMenuBar(false);
     addMenu(*bar, description.menuBar, events);
-    native_->field =
-        new PlayField(events, QSize(description.clientWidth, description.clientHeight));
+    native_->field = new PlayField(events, QSize(description.clientWidth, description.clientHeight),
+                                   [native = native_.get()] { native->firstFrameShown(); });
     window->setCentralWidget(native_->field);
     window->layout()->setSizeConstraint(QLayout::SetFixedSize);
     native_->window = std::move(window);
@@ -188,16 +253,16 @@ void QtBackend::drawText(Picture& frame, Rect box, Rect clip, const std::string&
                  frame.width * 4, QImage::Format_RGB32);
     QPainter painter(&image);
     painter.setClipRect(toQt(clip));
-    QFont face;
-    face.setFamilies({QString::fromStdString(font.family), fallbackFamily});
-    face.setPixelSize(font.pixelHeight);
-    face.setBold(font.bold);
-    painter.setFont(face);
     painter.setPen(QColor(QRgb(font.color)));
-    const QString line = QString::fromStdString(text);
-    const double width = QFontMetricsF(face).horizontalAdvance(line);
+    ShapedLine& line = native_->lastLine;
+    if (line.text != text || !sameFace(line.font, font)) {
+        line = shape(font, text);
+    }
     const double baseline = box.top + font.pixelHeight * (1.0 - emBoxBelowBaseline);
-    painter.drawText(QPointF(box.left + (box.width - width) / 2, baseline), line);
+    const QPointF origin(box.left + (box.width - line.width) / 2, baseline - line.ascent);
+    for (const QGlyphRun& run : line.glyphs) {
+        painter.drawGlyphRun(origin, run);
+    }
 }
 
 void QtBackend::showMessageBox(const MessageBox& box) {
@@ -216,8 +281,10 @@ void QtBackend::run() {
     QApplication::exec();
 }
 
+// Qt's own quit first asks every window to close, and ours refuses (closing is the
+// layer's decision), so the loop is ended directly.
 void QtBackend::quit() {
-    QApplication::quit();
+    QCoreApplication::exit(0);
     if (native_->window) {
         native_->window->hide();
     }

@@ -1,0 +1,147 @@
+// The game in its Qt window, played through one attempt by the program itself: the title,
+// a hundred counted clicks, the countdown, the flight and the result. Measures the CPU
+// per click and per flight tick, the slowest handler with the composition it caused, the
+// first and later message-line text draws, and the wake-ups while idle at the title and
+// at the result. bench/baseline/ReferenceSession.cpp measures the same of a plain Qt
+// widget. Run from the folder holding cg/, under an X server: play_session
+#include <QApplication>
+#include <QMainWindow>
+#include <QTimer>
+#include <algorithm>
+#include <vector>
+
+#include "Driving.h"
+#include "Rows.h"
+#include "Unit12.h"
+#include "ui/qt/QtBackend.h"
+
+namespace {
+
+constexpr int countedClicks = 100;
+constexpr int idleMillis = 2000;
+const QPoint onTheField(100, 300);
+
+// Sits between the Qt backend and the application and times what passes.
+class TimedEvents : public ui::BackendEvents {
+  public:
+    ui::BackendEvents* inner = nullptr;
+    int composed = 0;
+    int ticks = 0;
+    double slowestHandler = 0;  // ms, with the composition that followed it
+
+    void pressed(ui::Point where, bool second) override {
+        time([&] { inner->pressed(where, second); });
+    }
+    void released(ui::Point where) override {
+        time([&] { inner->released(where); });
+    }
+    void menuChosen(int command) override {
+        time([&] { inner->menuChosen(command); });
+    }
+    void closeRequested() override { inner->closeRequested(); }
+    void timerTicked(int timer) override {
+        ++ticks;
+        time([&] { inner->timerTicked(timer); });
+    }
+    const ui::Picture& compose(ui::Rect dirty) override {
+        const double start = bench::wallMillis();
+        const ui::Picture& frame = inner->compose(dirty);
+        slowestHandler = std::max(slowestHandler, pending_ + bench::wallMillis() - start);
+        pending_ = 0;
+        ++composed;
+        return frame;
+    }
+
+  private:
+    double pending_ = 0;
+
+    template <class F>
+    void time(F&& handler) {
+        const double start = bench::wallMillis();
+        handler();
+        pending_ += bench::wallMillis() - start;
+        slowestHandler = std::max(slowestHandler, pending_);
+    }
+};
+
+// The Qt backend with its text drawing timed.
+class TimedBackend : public ui::Backend {
+  public:
+    ui::qt::QtBackend qt;
+    TimedEvents events;
+    std::vector<double> textDraws;  // ms
+
+    void connect(ui::BackendEvents& application) override {
+        events.inner = &application;
+        qt.connect(events);
+    }
+    void openWindow(const ui::WindowDescription& window) override { qt.openWindow(window); }
+    void invalidate(ui::Rect area) override { qt.invalidate(area); }
+    int startTimer(int interval) override { return qt.startTimer(interval); }
+    void stopTimer(int timer) override { qt.stopTimer(timer); }
+    void drawText(ui::Picture& frame, ui::Rect box, ui::Rect clip, const std::string& text,
+                  const ui::Font& font) override {
+        const double start = bench::wallMillis();
+        qt.drawText(frame, box, clip, text, font);
+        textDraws.push_back(bench::wallMillis() - start);
+    }
+    void showMessageBox(const ui::MessageBox& box) override { qt.showMessageBox(box); }
+    void run() override { qt.run(); }
+    void quit() override { qt.quit(); }
+    std::filesystem::path executablePath() const override { return qt.executablePath(); }
+};
+
+void play(TimedBackend& backend, const TForm12& form) {
+    auto& field = *static_cast<QMainWindow*>(backend.qt.nativeWindow())->centralWidget();
+    const auto scene = [&] { return form.integers().scene; };
+    bench::waitUntil([&] { return backend.events.composed > 0; });
+    const double idleAtTitle = bench::idleWakeupsPerSecond(idleMillis);
+    backend.events.slowestHandler = 0;
+
+    bench::click(field, onTheField);
+    bench::click(field, onTheField);
+    const double clicksStart = bench::processCpuMillis();
+    for (int i = 0; i < countedClicks; ++i) {
+        bench::click(field, onTheField);
+    }
+    const double cpuPerClick = (bench::processCpuMillis() - clicksStart) / countedClicks;
+
+    bench::waitUntil([&] { return scene() == game::throwing; });
+    const int ticksBefore = backend.events.ticks;
+    const double flightStart = bench::processCpuMillis();
+    bench::waitUntil([&] { return scene() == game::result; });
+    const double cpuPerTick =
+        (bench::processCpuMillis() - flightStart) / (backend.events.ticks - ticksBefore);
+    const double idleAtResult = bench::idleWakeupsPerSecond(idleMillis);
+
+    const auto& draws = backend.textDraws;
+    if (!draws.empty()) {
+        bench::printMeasure("first message-line text draw", draws.front(), "ms");
+        std::vector<double> later(draws.begin() + 1, draws.end());
+        std::sort(later.begin(), later.end());
+        if (!later.empty()) {
+            bench::printMeasure("later text draws (median)", later[later.size() / 2], "ms");
+        }
+    }
+    bench::printMeasure("slowest handler with its composition, from the first click",
+                        backend.events.slowestHandler, "ms", "value<=2");
+    bench::printMeasure("CPU per counted click", cpuPerClick, "ms CPU", "ratio<=1");
+    bench::printMeasure("CPU per flight tick", cpuPerTick, "ms CPU", "ratio<=1");
+    bench::printMeasure("wake-ups while idle at the title", idleAtTitle, "per s");
+    bench::printMeasure("wake-ups while idle at the result", idleAtResult, "per s");
+}
+
+}  // namespace
+
+int main() {
+    TimedBackend backend;
+    ui::Application application(backend);
+    application.Initialize();
+    auto& form = application.CreateForm<TForm12>();
+    QTimer::singleShot(0, [&] {
+        play(backend, form);
+        application.Terminate();
+    });
+    application.Run();
+    return 0;
+}
