@@ -75,6 +75,10 @@ TEST_F(QtProgram, WindowHasAFixedClientAreaBelowTheMenuBar) {
     const auto flags = window().windowFlags();
     EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    // The icon follows the first frame, off the start-up's critical path.
+    for (int i = 0; i < 100 && window().windowIcon().isNull(); ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
     EXPECT_FALSE(window().windowIcon().isNull());
 }
 
