@@ -1,7 +1,8 @@
 #include "ui/Application.h"
 
-#include <cctype>
+#include <exception>
 
+#include "ui/ApplicationTitle.h"
 #include "ui/Dialogs.h"
 
 namespace ui {
@@ -24,34 +25,56 @@ void Application::Terminate() {
 }
 
 std::string Application::Title() const {
-    auto title = backend_.executablePath().filename().string();
-    title = title.substr(0, title.find('.'));
-    for (std::size_t i = 1; i < title.size(); ++i) {
-        title[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(title[i])));
-    }
-    return title;
+    return applicationTitle(backend_.executablePath());
 }
 
 void Application::showMessage(const MessageBox& box) {
     backend_.showMessageBox(box);
 }
 
-template <class Handler>
-void Application::dispatch(Handler&& handler) {
+namespace {
+
+// For a failure that carries no text of its own.
+constexpr const char* unknownFailure = "不明なエラーが発生しました";
+
+std::string messageOf(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+        return error.what();
+    } catch (...) {
+        return unknownFailure;
+    }
+}
+
+}  // namespace
+
+// Nothing a handler throws may reach the backend's event loop. The box is shown once the
+// handler has unwound and outside any catch block, so its modal loop runs with no
+// exception in flight.
+void Application::dispatch(const std::function<void()>& handler) {
+    std::exception_ptr failure;
     try {
         handler();
-    } catch (const std::exception& error) {
-        showError(error.what());
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        showError(messageOf(failure));
     }
 }
 
 void Application::showError(const std::string& message) {
-    showMessage(errorBox(Title(), message));
+    try {
+        showMessage(errorBox(Title(), message));
+    } catch (...) {
+        // A box that cannot be shown leaves nothing more to report with; the loop goes on.
+    }
 }
 
 void Application::pressed(Point where, bool secondOfDoubleClick) {
     if (mainForm_) {
-        mainForm_->press(where, secondOfDoubleClick);
+        dispatch([&] { mainForm_->press(where, secondOfDoubleClick); });
     }
 }
 
@@ -69,7 +92,7 @@ void Application::menuChosen(int command) {
 
 void Application::closeRequested() {
     if (mainForm_) {
-        mainForm_->Close();
+        dispatch([&] { mainForm_->Close(); });
     }
 }
 
@@ -80,9 +103,20 @@ void Application::timerTicked(int timer) {
     }
 }
 
+// A frame that fails to draw is presented as far as it got. Its box is not shown from a
+// repaint that the box itself caused, or a failure on every repaint would stack boxes.
 const Picture& Application::compose(Rect dirty) {
     static const Picture nothing;
-    return mainForm_ ? mainForm_->compose(dirty) : nothing;
+    if (!mainForm_) {
+        return nothing;
+    }
+    if (composing_) {
+        return mainForm_->frame();
+    }
+    composing_ = true;
+    dispatch([&] { mainForm_->compose(dirty); });
+    composing_ = false;
+    return mainForm_->frame();
 }
 
 }  // namespace ui

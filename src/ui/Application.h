@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -31,8 +32,8 @@ class Application : public BackendEvents {
     void Run();
     void Terminate();
 
-    // From the executable's name: cut before its first full stop, all but the first
-    // character in lower case.
+    // From the name the program was started under: cut before its first full stop, all
+    // but the first character in lower case.
     std::string Title() const;
 
     void showMessage(const MessageBox& box);
@@ -49,8 +50,9 @@ class Application : public BackendEvents {
     Backend& backend_;
     std::unique_ptr<Form> mainForm_;
 
-    template <class Handler>
-    void dispatch(Handler&& handler);
+    bool composing_ = false;
+
+    void dispatch(const std::function<void()>& handler);
     void showError(const std::string& message);
 };
 

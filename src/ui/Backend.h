@@ -74,10 +74,13 @@ class Backend {
     // Draws one line of text from the top of `box`, centred across it, clipped to `clip`.
     virtual void drawText(Picture& frame, Rect box, Rect clip, const std::string& text,
                           const Font& font) = 0;
-    // Shows a modal box; timer ticks go on being delivered until it is closed.
+    // Shows a modal box; timer ticks go on being delivered until it is closed, though a
+    // timer is never ticked again while its own handler (and so a box it raised) still
+    // runs. Ctrl+C in the box beeps and copies clipboardText(box).
     virtual void showMessageBox(const MessageBox& box) = 0;
     virtual void run() = 0;
     virtual void quit() = 0;
+    // The path the program was started under: through a link, the link's own name.
     virtual std::filesystem::path executablePath() const = 0;
 };
 

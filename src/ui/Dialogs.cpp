@@ -20,4 +20,10 @@ MessageBox errorBox(const std::string& title, const std::string& message) {
     return {MessageIcon::error, title, addStop ? message + "." : message, okButton};
 }
 
+std::string clipboardText(const MessageBox& box) {
+    const std::string rule(27, '-');
+    return rule + "\n" + box.caption + "\n" + rule + "\n" + box.text + "\n" + rule + "\n" +
+           box.button + "\n" + rule + "\n";
+}
+
 }  // namespace ui

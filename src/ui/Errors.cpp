@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "ui/Utf8.h"
+
 namespace ui {
 
 std::string openFailureText(OpenFailure reason) {
@@ -29,55 +31,12 @@ std::string openFailureText(OpenFailure reason) {
     return "ファイルを開けませんでした。";
 }
 
-namespace {
-
-bool continuation(std::uint8_t byte) {
-    return (byte & 0xC0) == 0x80;
-}
-
-// The length of the valid UTF-8 sequence at the start of `bytes`, or 0 if there is none:
-// no overlong forms, no surrogates, nothing above U+10FFFF.
-std::size_t validSequence(std::string_view bytes) {
-    const auto at = [&](std::size_t i) { return static_cast<std::uint8_t>(bytes[i]); };
-    const std::uint8_t lead = at(0);
-    if (lead < 0x80) {
-        return 1;
-    }
-    std::size_t length = 0;
-    std::uint8_t low = 0x80;
-    std::uint8_t high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return 0;
-    }
-    if (bytes.size() < length || at(1) < low || at(1) > high) {
-        return 0;
-    }
-    for (std::size_t i = 2; i < length; ++i) {
-        if (!continuation(at(i))) {
-            return 0;
-        }
-    }
-    return length;
-}
-
-}  // namespace
-
 std::string displayedPath(const std::filesystem::path& path) {
     const std::u8string name = path.u8string();
     const std::string_view bytes(reinterpret_cast<const char*>(name.data()), name.size());
     std::string shown;
     for (std::size_t i = 0; i < bytes.size();) {
-        if (const std::size_t length = validSequence(bytes.substr(i))) {
+        if (const std::size_t length = utf8Length(bytes.substr(i))) {
             shown.append(bytes.substr(i, length));
             i += length;
         } else {

@@ -40,6 +40,8 @@ class Form {
     const WindowDescription& window() const { return window_; }
     void invalidate(Rect area);
     const Picture& compose(Rect dirty);
+    // The client area as last composed.
+    const Picture& frame() const { return frame_; }
 
     void press(Point where, bool secondOfDoubleClick);
     void release(Point where);

@@ -39,8 +39,21 @@ TEST(ApplicationTitle, IsTheExecutableNameCutAtItsFirstStopInLowerCase) {
     const std::pair<const char*, const char*> cases[] = {
         {"/usr/games/pokutara", "pokutara"},
         {"/x/GAME.EXE", "Game"},
+        {"/x/POKUTARA.EXE", "Pokutara"},
         {"/x/my.game.exe", "my"},
         {"/x/PoKuTaRa", "Pokutara"},
+        {"/x/ÉCOLE DU LANCER.EXE", "École du lancer"},
+        {"/x/PÉTANQUE", "Pétanque"},
+        {"/x/ΣΦΑΙΡΑ.exe", "Σφαιρα"},
+        {"/x/БРОСОК", "Бросок"},
+        {"/x/ＰＯＫＵ.exe", "Ｐｏｋｕ"},
+        {"/x/ポクタラ.exe", "ポクタラ"},
+        {"/x/İSTANBUL", "İstanbul"},
+        {"/x/Aİ", "Ai"},
+        {"/x/AB\xFF"
+         "C.exe",
+         "Ab\xFF"
+         "c"},
     };
     for (const auto& [path, title] : cases) {
         NamedExecutable backend;
@@ -48,6 +61,13 @@ TEST(ApplicationTitle, IsTheExecutableNameCutAtItsFirstStopInLowerCase) {
         ui::Application application(backend);
         EXPECT_EQ(application.Title(), title) << path;
     }
+}
+
+TEST(ErrorBox, CtrlCCopiesCaptionTextAndButtonBetweenRules) {
+    const ui::MessageBox box{ui::MessageIcon::information, "情報", "one\n\ntwo", "OK"};
+    EXPECT_EQ(ui::clipboardText(box),
+              "---------------------------\n情報\n---------------------------\n"
+              "one\n\ntwo\n---------------------------\nOK\n---------------------------\n");
 }
 
 TEST(AccessKeys, AreLetteredBackFromZOnDoubleByteTexts) {

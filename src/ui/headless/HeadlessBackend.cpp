@@ -1,5 +1,7 @@
 #include "ui/headless/HeadlessBackend.h"
 
+#include <algorithm>
+
 #include "ui/Errors.h"
 
 namespace ui::headless {
@@ -54,13 +56,15 @@ int HeadlessBackend::startTimer(int intervalMs) {
     return id;
 }
 
-// Ties go to the timer started first, as ids grow.
+// Ties go to the timer started first, as ids grow. As on the real systems, a timer is not
+// ticked again while the handler of its last tick (or a box it raised) still runs; once it
+// returns, a tick missed meanwhile comes at once and the rest are dropped.
 void HeadlessBackend::advance(int ms) {
     const long long until = now_ + ms;
     while (running_) {
         auto next = timers_.end();
         for (auto it = timers_.begin(); it != timers_.end(); ++it) {
-            if (it->second.due <= until &&
+            if (!it->second.ticking && it->second.due <= until &&
                 (next == timers_.end() || it->second.due < next->second.due)) {
                 next = it;
             }
@@ -68,9 +72,19 @@ void HeadlessBackend::advance(int ms) {
         if (next == timers_.end()) {
             break;
         }
-        now_ = next->second.due;
-        next->second.due += next->second.interval;
-        events_->timerTicked(next->first);
+        const int id = next->first;
+        PendingTimer& timer = next->second;
+        now_ = std::max(now_, timer.due);
+        timer.due += timer.interval;
+        if (timer.due < now_) {
+            timer.due = now_ + timer.interval;
+        }
+        timer.ticking = true;
+        events_->timerTicked(id);
+        // The handler may have stopped the timer, and started others.
+        if (const auto still = timers_.find(id); still != timers_.end()) {
+            still->second.ticking = false;
+        }
     }
     now_ = std::max(now_, until);
 }

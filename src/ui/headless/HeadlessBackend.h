@@ -62,6 +62,7 @@ class HeadlessBackend : public Backend {
     struct PendingTimer {
         int interval;
         long long due;
+        bool ticking = false;  // its handler is running
     };
 
     BackendEvents* events_ = nullptr;

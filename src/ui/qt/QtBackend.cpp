@@ -2,9 +2,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QGlyphRun>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -12,13 +14,17 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QTimer>
 #include <QTimerEvent>
 #include <QWidget>
+#include <cerrno>
+#include <cmath>
 #include <functional>
 #include <utility>
 
+#include "ui/Dialogs.h"
 #include "ui/Errors.h"
 #include "ui/qt/StartupMessages.h"
 
@@ -44,8 +50,9 @@ QRect toQt(Rect r) {
 Rect fromQt(const QRect& r) {
     return {r.x(), r.y(), r.width(), r.height()};
 }
+// Rounded down, so that a point just left of or above the client area stays outside it.
 Point fromQt(const QPointF& p) {
-    return {static_cast<int>(p.x()), static_cast<int>(p.y())};
+    return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))};
 }
 
 QImage wrap(const Picture& frame) {
@@ -152,6 +159,62 @@ class TimerHost : public QObject {
 
   protected:
     void timerEvent(QTimerEvent* event) override { events->timerTicked(event->timerId()); }
+};
+
+// Ctrl+C beeps and copies the box's caption, text and button, which Qt's box does by
+// itself only on Windows.
+class MessageDialog : public QMessageBox {
+  public:
+    explicit MessageDialog(const MessageBox& box)
+        : QMessageBox(box.icon == MessageIcon::error ? Critical : Information,
+                      QString::fromStdString(box.caption),
+                      wrappable(QString::fromStdString(box.text)), Ok),
+          copied_(QString::fromStdString(clipboardText(box))) {
+        setTextFormat(Qt::PlainText);
+        button(Ok)->setText(QString::fromStdString(box.button));
+        setDefaultButton(Ok);
+        setEscapeButton(Ok);
+    }
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->matches(QKeySequence::Copy)) {
+            QApplication::beep();
+            QGuiApplication::clipboard()->setText(copied_);
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+
+  private:
+    QString copied_;
+
+    // Qt wraps a text only where a line may break, so a name without such a place (a folder
+    // of 200 letters) would stretch the box past the screen. A run that long gets an
+    // invisible break chance after each character.
+    static QString wrappable(const QString& text) {
+        constexpr qsizetype longestUnbroken = 40;
+        const QChar breakChance(0x200B);
+        QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+        QString out;
+        qsizetype start = 0;
+        for (qsizetype end = lines.toNextBoundary(); end != -1; end = lines.toNextBoundary()) {
+            const QString run = text.mid(start, end - start);
+            if (run.size() <= longestUnbroken) {
+                out += run;
+            } else {
+                QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, run);
+                qsizetype from = 0;
+                for (qsizetype to = characters.toNextBoundary(); to != -1;
+                     to = characters.toNextBoundary()) {
+                    out += run.mid(from, to - from) + breakChance;
+                    from = to;
+                }
+            }
+            start = end;
+        }
+        return out;
+    }
 };
 
 void addMenu(QWidget& parent, const std::vector<MenuEntry>& entries, BackendEvents& events) {
@@ -266,13 +329,7 @@ void QtBackend::drawText(Picture& frame, Rect box, Rect clip, const std::string&
 }
 
 void QtBackend::showMessageBox(const MessageBox& box) {
-    QMessageBox dialog(
-        box.icon == MessageIcon::error ? QMessageBox::Critical : QMessageBox::Information,
-        QString::fromStdString(box.caption), QString::fromStdString(box.text), QMessageBox::Ok);
-    dialog.setTextFormat(Qt::PlainText);
-    dialog.button(QMessageBox::Ok)->setText(QString::fromStdString(box.button));
-    dialog.setDefaultButton(QMessageBox::Ok);
-    dialog.setEscapeButton(QMessageBox::Ok);
+    MessageDialog dialog(box);
     dialog.exec();
 }
 
@@ -290,8 +347,9 @@ void QtBackend::quit() {
     }
 }
 
+// The name the program was started under, a link's own name rather than its target's.
 std::filesystem::path QtBackend::executablePath() const {
-    return QCoreApplication::applicationFilePath().toStdString();
+    return program_invocation_name;
 }
 
 void* QtBackend::nativeWindow() const {
