@@ -11,13 +11,14 @@ namespace ui::bitmap {
 // A picture of the layout's size from the pixel data, which may be cut short.
 Picture decodePixels(const Layout& layout, std::span<const std::uint8_t> data);
 
-// Each decoder writes into a picture of the layout's size that starts with every pixel at
-// value zero, and stops where the data stops: whatever it did not reach keeps that value.
+// Each decoder stops where the data stops: whatever it did not reach has value zero.
 
-// Uncompressed rows at any depth, 16 and 32 bits through their masks.
-void decodePlainPixels(const Layout& layout, std::span<const std::uint8_t> data, Picture& picture);
+// Uncompressed rows at any depth, 16 and 32 bits through their masks, into an empty
+// picture that it fills to the layout's size, `zero` wherever the data does not reach.
+void decodePlainPixels(const Layout& layout, std::span<const std::uint8_t> data, std::uint32_t zero,
+                       Picture& picture);
 
-// RLE8 and RLE4.
+// RLE8 and RLE4, into a picture of the layout's size that starts with every pixel at zero.
 void decodeRlePixels(const Layout& layout, std::span<const std::uint8_t> data, Picture& picture);
 
 }  // namespace ui::bitmap
