@@ -19,13 +19,37 @@ class Pen {
 
     bool inside() const { return y_ < layout_.height; }
 
-    void put(std::uint8_t index) {
-        if (x_ < layout_.width) {
-            const int row = layout_.height - 1 - y_;
-            picture_.pixels[static_cast<std::size_t>(row) * layout_.width + x_] =
-                layout_.palette[index];
-            ++x_;
+    // How many of the next `count` pixels still fit on the line, and where they go.
+    int room(int count) const { return std::min(count, layout_.width - x_); }
+    std::uint32_t* here() {
+        const int row = layout_.height - 1 - y_;
+        return picture_.pixels.data() + static_cast<std::size_t>(row) * layout_.width + x_;
+    }
+
+    // A run of `count` pixels that alternate between two colours (the same one in RLE8).
+    void run(int count, std::uint8_t first, std::uint8_t second) {
+        const int n = room(count);
+        std::uint32_t* out = here();
+        const std::uint32_t colours[2] = {layout_.palette[first], layout_.palette[second]};
+        if (first == second) {
+            std::fill_n(out, n, colours[0]);
+        } else {
+            for (int i = 0; i < n; ++i) {
+                out[i] = colours[i % 2];
+            }
         }
+        x_ += n;
+    }
+
+    // Literal pixels, `perByte` to a byte, the leftmost in the highest bits.
+    void literal(std::span<const std::uint8_t> source, int count, bool nibbles) {
+        const int n = room(count);
+        std::uint32_t* out = here();
+        for (int i = 0; i < n; ++i) {
+            const std::uint8_t byte = source[nibbles ? i / 2 : i];
+            out[i] = layout_.palette[nibbles ? (i % 2 == 0 ? byte >> 4 : byte & 0x0F) : byte];
+        }
+        x_ += n;
     }
 
     void nextLine() {
@@ -66,16 +90,11 @@ class RleDecoder {
     bool has(std::size_t n) const { return n <= data_.size() - at_; }
 
     // An RLE4 byte holds two pixels, the left one in its high half.
-    std::uint8_t pixelOf(std::uint8_t byte, int i) const {
-        if (!nibbles_) {
-            return byte;
-        }
-        return i % 2 == 0 ? byte >> 4 : byte & 0x0F;
-    }
-
     void repeat(int count, std::uint8_t value) {
-        for (int i = 0; i < count; ++i) {
-            pen_.put(pixelOf(value, i));
+        if (nibbles_) {
+            pen_.run(count, value >> 4, value & 0x0F);
+        } else {
+            pen_.run(count, value, value);
         }
     }
 
@@ -110,9 +129,7 @@ class RleDecoder {
         const auto source = data_.subspan(at_, std::min(bytes, data_.size() - at_));
         const std::size_t present = nibbles_ ? source.size() * 2 : source.size();
         const int shown = static_cast<int>(std::min<std::size_t>(count, present));
-        for (int i = 0; i < shown; ++i) {
-            pen_.put(pixelOf(source[nibbles_ ? i / 2 : i], i));
-        }
+        pen_.literal(source, shown, nibbles_);
         const std::size_t padded = bytes + bytes % 2;
         if (!has(padded)) {
             return false;
