@@ -69,11 +69,14 @@ def timers(site):
             page.click(*spot)
             time.sleep(0.6)
         page.wait_until(lambda: page.script(
-            "return Object.values(window.ticks).some(t => t.length >= 10)"), timeout=15)
+            "return Object.entries(window.ticks).some(([id, t]) => id != arguments[0] && t.length >= 10)",
+            timer), timeout=15)
         for id, started in page.script("return Object.entries(window.started)"):
             ticks = page.script("return window.ticks[arguments[0]]", id)
             if ticks and len(ticks) >= 10 and int(id) != timer:
-                print(f"countdown: ten ticks {ticks[9] - started:.1f} ms after it started")
+                gaps = [b - a for a, b in zip([started] + ticks, ticks)]
+                print(f"countdown: ten ticks {ticks[9] - started:.1f} ms after it started;"
+                      f" intervals {', '.join(f'{g:.0f}' for g in gaps[:10])} ms")
     finally:
         page.close()
 

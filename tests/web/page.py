@@ -17,7 +17,9 @@ from http.server import SimpleHTTPRequestHandler, ThreadingHTTPServer
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.actions import interaction
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.actions.pointer_input import PointerInput
 from selenium.webdriver.common.by import By
 
 SITE = os.environ.get("POKUTARA_SITE", os.path.join(os.path.dirname(__file__), "site"))
@@ -115,8 +117,9 @@ class Page:
         return [[(raw[(y * width + x) * 4] << 16) | (raw[(y * width + x) * 4 + 1] << 8)
                  | raw[(y * width + x) * 4 + 2] for x in range(width)] for y in range(height)]
 
-    def _pointer(self, x, y, *steps):
-        actions = ActionBuilder(self.driver)
+    def _pointer(self, x, y, *steps, finger=False):
+        pointer = PointerInput(interaction.POINTER_TOUCH, "finger") if finger else None
+        actions = ActionBuilder(self.driver, mouse=pointer)
         actions.pointer_action.move_to_location(int(self.origin[0] + x), int(self.origin[1] + y))
         for step in steps:
             getattr(actions.pointer_action, step)()
@@ -125,6 +128,10 @@ class Page:
     def click(self, x, y):
         """A press and release at client pixel (x, y)."""
         self._pointer(x, y, "pointer_down", "pointer_up")
+
+    def tap(self, x, y):
+        """A single finger's touch at client pixel (x, y)."""
+        self._pointer(x, y, "pointer_down", "pointer_up", finger=True)
 
     def double_click(self, x, y):
         """Two clicks at once on one spot, which the browser counts as a double-click."""

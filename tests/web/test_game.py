@@ -137,6 +137,15 @@ class GameTest(unittest.TestCase):
         page.wait_until(lambda: self.bar_width() == 8)
         self.assertEqual(self.bar_width(), 8)
 
+    def test_a_finger_plays_as_the_mouse(self):
+        page = self.page
+        page.tap(*SPOTS[0])
+        page.wait_until(lambda: page.pixels(0, 40, 640, 1)[0] == ART["h"][40])
+        for spot in SPOTS[1:]:
+            page.tap(*spot)
+        page.wait_until(lambda: self.bar_width() == 8)
+        self.assertEqual(self.bar_width(), 8)
+
     def test_about_box_over_a_running_countdown(self):
         page = self.page
         self.start_countdown()
@@ -165,6 +174,13 @@ class GameTest(unittest.TestCase):
         frame = page.pixels()
         page.click(*SPOTS[2])
         self.assertEqual(page.pixels(), frame)
+        # The page offers to start again: a fresh game on its title picture.
+        title = read_bitmap(os.path.join(SOURCE, "src/res/title.bmp"))
+        page.driver.find_element("id", "restart").click()
+        page.wait_until(lambda: page.script(
+            "return typeof WebPage !== 'undefined' && WebPage.firstFrameAt !== null"
+            " && !document.body.classList.contains('ended')"))
+        self.assertEqual(page.pixels(), title)
 
 
 class ArtErrorTest(unittest.TestCase):
