@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "ui/Dialogs.h"
+
 namespace ui::web {
 
 namespace {
@@ -46,9 +48,11 @@ EM_JS(void, pageRasteriseText,
           HEAPU8.set(pixels, rgba);
       });
 
-EM_JS(int, pageOpenBox, (int error, const char* caption, const char* text, const char* button), {
-    return WebPage.openBox(error, UTF8ToString(caption), UTF8ToString(text), UTF8ToString(button));
-});
+EM_JS(int, pageOpenBox,
+      (int error, const char* caption, const char* text, const char* button, const char* copied), {
+          return WebPage.openBox(error, UTF8ToString(caption), UTF8ToString(text),
+                                 UTF8ToString(button), UTF8ToString(copied));
+      });
 
 // One path a line.
 EM_JS(void, pageFetchFiles, (const char* paths), { WebPage.fetchFiles(UTF8ToString(paths)); });
@@ -117,6 +121,7 @@ int WebBackend::startTimer(int intervalMs) {
 
 void WebBackend::stopTimer(int timer) {
     pageStopTimer(timer);
+    missed_.erase(timer);
 }
 
 // The browser draws the text alone on a clear canvas; its coverage is then laid over
@@ -150,8 +155,9 @@ void WebBackend::drawText(Picture& frame, Rect box, Rect clip, const std::string
 }
 
 void WebBackend::showMessageBox(const MessageBox& box) {
-    const int opened = pageOpenBox(box.icon == MessageIcon::error, box.caption.c_str(),
-                                   box.text.c_str(), box.button.c_str());
+    const int opened =
+        pageOpenBox(box.icon == MessageIcon::error, box.caption.c_str(), box.text.c_str(),
+                    box.button.c_str(), clipboardText(box).c_str());
     ++modalDepth_;
     for (;;) {
         const Event event = nextEvent();
@@ -217,11 +223,26 @@ void WebBackend::handle(const Event& event) {
             }
             break;
         case ticked:
-            events_->timerTicked(event.a);
+            tick(event.a);
             break;
         default:
             break;
     }
+}
+
+// A timer is not ticked again while the handler of its last tick (or a box it raised)
+// still runs; once it returns, a tick missed meanwhile comes at once and the rest are
+// dropped, as on the desktop.
+void WebBackend::tick(int timer) {
+    if (!ticking_.insert(timer).second) {
+        missed_.insert(timer);
+        return;
+    }
+    do {
+        missed_.erase(timer);
+        events_->timerTicked(timer);
+    } while (missed_.count(timer) != 0);
+    ticking_.erase(timer);
 }
 
 // Sends the changed part of the frame to the canvas, as RGBA bytes.

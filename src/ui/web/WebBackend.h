@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,9 @@
 //    a menu bar in HTML with its Alt keys;
 //  - periodic timers, each due time counted from the previous one;
 //  - one line of text rasterised by the browser in a Japanese web face;
-//  - modal HTML dialogs, the message loop running on inside them until they close;
+//  - modal HTML dialogs, the message loop running on inside them until they close, a
+//    timer never ticked again while its own handler (or a box it raised) runs, Ctrl+C
+//    copying a box;
 //  - files served beside the page copied into the file system, and the web face loaded,
 //    before the first event.
 // The page (WebPage.js) queues events; the message loop here waits for them, as a
@@ -57,9 +60,12 @@ class WebBackend : public Backend {
     int modalDepth_ = 0;
     std::vector<std::uint8_t> pixels_;      // a changed rectangle on its way to the canvas
     std::vector<std::uint8_t> textPixels_;  // a line of text from the browser
+    std::set<int> ticking_;                 // timers whose handler is running
+    std::set<int> missed_;                  // ...and which fell due again meanwhile
 
     Event nextEvent();
     void handle(const Event& event);
+    void tick(int timer);
     void present();
 };
 

@@ -337,19 +337,43 @@ var WebPage = {
     }
   },
 
-  // Enter presses the box's one button and Esc cancels with it, wherever the focus is.
+  // Enter presses the box's one button and Esc cancels with it, wherever the focus is;
+  // Ctrl+C copies the box's caption, text and button.
   boxKeyPressed(event) {
+    const box = this.boxes[this.boxes.length - 1];
     if (event.key === "Enter" || event.key === "Escape") {
       event.preventDefault();
-      this.boxes[this.boxes.length - 1].close();
+      box.close();
+    } else if ((event.ctrlKey || event.metaKey) && event.code === "KeyC") {
+      event.preventDefault();
+      this.copy(box.copied, box);
+    }
+  },
+
+  // The clipboard's own interface needs a secure page (https or localhost); elsewhere the
+  // older copy command serves, from inside the box, as the page behind it is inert.
+  copy(text, box) {
+    const byCommand = () => {
+      const holder = document.createElement("textarea");
+      holder.value = text;
+      box.append(holder);
+      holder.select();
+      document.execCommand("copy");
+      holder.remove();
+    };
+    if (navigator.clipboard && isSecureContext) {
+      navigator.clipboard.writeText(text).catch(byCommand);
+    } else {
+      byCommand();
     }
   },
 
   // A modal box: the page behind it takes no input until OK, Enter, Esc or its close
   // box shuts it; the game's loop runs on meanwhile and hears of the closing last.
-  openBox(error, caption, text, button) {
+  openBox(error, caption, text, button, copied) {
     const id = this.nextBox++;
     const dialog = document.createElement("dialog");
+    dialog.copied = copied;
     dialog.className = "box " + (error ? "error" : "information");
     const title = document.createElement("header");
     const titleText = document.createElement("span");
