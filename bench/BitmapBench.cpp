@@ -6,6 +6,7 @@
 #include <stb/stb_image.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -262,6 +263,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RowReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("\n");  // the console table leaves its last line open
     for (const auto& form : all) {
         const std::string figure = "decode 640×480 " + form.name;
         const auto ours = form.name + "/ours";

@@ -69,6 +69,10 @@ double processCpuMillis() {
     return millisOf(CLOCK_PROCESS_CPUTIME_ID);
 }
 
+double threadCpuMillis() {
+    return millisOf(CLOCK_THREAD_CPUTIME_ID);
+}
+
 double wallMillis() {
     return millisOf(CLOCK_MONOTONIC);
 }

@@ -19,8 +19,9 @@ void waitUntil(const std::function<bool()>& done);
 // Lets the process sit in its event loop for `ms` and returns how often its threads woke
 // up meanwhile, per second (context switches, counting the one timer that ends the wait).
 double idleWakeupsPerSecond(int ms);
-// CPU time of every thread of the process so far.
+// CPU time of every thread of the process so far, and of the calling thread alone.
 double processCpuMillis();
+double threadCpuMillis();
 double wallMillis();
 
 }  // namespace bench

@@ -20,6 +20,7 @@ namespace {
 
 constexpr int countedClicks = 100;
 constexpr int idleMillis = 2000;
+constexpr int settleMillis = 500;
 const QPoint onTheField(100, 300);
 const QRect messageLine(112, 416, 408, 17);
 
@@ -39,7 +40,8 @@ class ReferenceField : public QWidget {
     bool landed = false;
     int paints = 0;
     int ticks = 0;
-    double slowestHandler = 0;
+    double slowestHandler = 0;  // ms, on the wall clock and in CPU time
+    double slowestHandlerCpu = 0;
     std::vector<double> textDraws;
 
     ReferenceField() {
@@ -82,6 +84,7 @@ class ReferenceField : public QWidget {
 
     void paintEvent(QPaintEvent* event) override {
         const double start = bench::wallMillis();
+        const double cpuStart = bench::threadCpuMillis();
         const QRect dirty = event->rect();
         QPainter painter(this);
         painter.drawImage(dirty, background_, dirty);
@@ -99,7 +102,10 @@ class ReferenceField : public QWidget {
         }
         ++paints;
         slowestHandler = std::max(slowestHandler, pending_ + bench::wallMillis() - start);
+        slowestHandlerCpu =
+            std::max(slowestHandlerCpu, pendingCpu_ + bench::threadCpuMillis() - cpuStart);
         pending_ = 0;
+        pendingCpu_ = 0;
     }
 
   private:
@@ -115,13 +121,17 @@ class ReferenceField : public QWidget {
     int rise_ = 0;
     int distance_ = 0;
     double pending_ = 0;
+    double pendingCpu_ = 0;
 
     template <class F>
     void timed(F&& handler) {
         const double start = bench::wallMillis();
+        const double cpuStart = bench::threadCpuMillis();
         handler();
         pending_ += bench::wallMillis() - start;
+        pendingCpu_ += bench::threadCpuMillis() - cpuStart;
         slowestHandler = std::max(slowestHandler, pending_);
+        slowestHandlerCpu = std::max(slowestHandlerCpu, pendingCpu_);
     }
 
     void start() {
@@ -162,8 +172,10 @@ class ReferenceField : public QWidget {
 
 void play(ReferenceField& field) {
     bench::waitUntil([&] { return field.paints > 0; });
+    bench::idleWakeupsPerSecond(settleMillis);  // what follows the first frame
     const double idleAtTitle = bench::idleWakeupsPerSecond(idleMillis);
     field.slowestHandler = 0;
+    field.slowestHandlerCpu = 0;
 
     bench::click(field, onTheField);
     bench::click(field, onTheField);
@@ -188,7 +200,9 @@ void play(ReferenceField& field) {
             bench::printMeasure("later text draws (median)", later[later.size() / 2], "ms");
         }
     }
-    bench::printMeasure("slowest handler with its composition, from the first click",
+    bench::printMeasure("slowest handler with its composition, from the first click (CPU)",
+                        field.slowestHandlerCpu, "ms CPU");
+    bench::printMeasure("slowest handler with its composition, from the first click (wall)",
                         field.slowestHandler, "ms");
     bench::printMeasure("CPU per counted click", cpuPerClick, "ms CPU");
     bench::printMeasure("CPU per flight tick", cpuPerTick, "ms CPU");

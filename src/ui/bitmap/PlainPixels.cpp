@@ -36,35 +36,17 @@ std::uint32_t load32(const std::uint8_t* p) {
 }
 
 // The leftmost pixel sits in the highest bits of its byte.
-void decodeIndexedRow(const Layout& layout, std::span<const std::uint8_t> row, int count,
+void decodeFourBitRow(const Layout& layout, std::span<const std::uint8_t> row, int count,
                       std::uint32_t* out) {
     const Palette& palette = layout.palette;
     const std::uint8_t* in = row.data();
-    switch (layout.bitsPerPixel) {
-        case 8:
-            for (int x = 0; x < count; ++x) {
-                out[x] = palette[in[x]];
-            }
-            return;
-        case 4:
-            for (int x = 0; x + 1 < count; x += 2) {
-                const std::uint8_t pair = in[x / 2];
-                out[x] = palette[pair >> 4];
-                out[x + 1] = palette[pair & 0x0F];
-            }
-            if (count % 2 != 0) {
-                out[count - 1] = palette[in[count / 2] >> 4];
-            }
-            return;
-        default: {
-            const int bits = layout.bitsPerPixel;
-            const int perByte = 8 / bits;
-            const unsigned indexMask = (1u << bits) - 1;
-            for (int x = 0; x < count; ++x) {
-                const int shift = 8 - bits * (x % perByte + 1);
-                out[x] = palette[(in[x / perByte] >> shift) & indexMask];
-            }
-        }
+    for (int x = 0; x + 1 < count; x += 2) {
+        const std::uint8_t pair = in[x / 2];
+        out[x] = palette[pair >> 4];
+        out[x + 1] = palette[pair & 0x0F];
+    }
+    if (count % 2 != 0) {
+        out[count - 1] = palette[in[count / 2] >> 4];
     }
 }
 
@@ -230,19 +212,28 @@ void decodeThirtyTwoBitRow(const Layout& layout, std::span<const std::uint8_t> r
     }
 }
 
+void decodeEightBitRow(const Layout& layout, std::span<const std::uint8_t> row, int count,
+                       std::uint32_t* out) {
+    for (int x = 0; x < count; ++x) {
+        out[x] = layout.palette[row[static_cast<std::size_t>(x)]];
+    }
+}
+
 void decodeRow(const Layout& layout, std::span<const std::uint8_t> row, int count,
                std::uint32_t* out) {
     switch (layout.bitsPerPixel) {
+        case 8:
+            return decodeEightBitRow(layout, row, count, out);
         case 1:
             return decodeOneBitRow(layout, row, count, out);
         case 16:
             return decodeSixteenBitRow(layout, row, count, out);
         case 24:
             return decodeTwentyFourBitRow(row, count, out);
-        case 32:
+        case 4:
+            return decodeFourBitRow(layout, row, count, out);
+        default:  // the headers allow no depth but these and 32
             return decodeThirtyTwoBitRow(layout, row, count, out);
-        default:
-            return decodeIndexedRow(layout, row, count, out);
     }
 }
 
