@@ -1,10 +1,13 @@
 #include "Driving.h"
 
+#include <sys/resource.h>
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -36,12 +39,6 @@ long contextSwitches() {
     return total;
 }
 
-double millisOf(clockid_t clock) {
-    timespec now{};
-    clock_gettime(clock, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
 }  // namespace
 
 void click(QWidget& target, QPoint at) {
@@ -66,15 +63,22 @@ double idleWakeupsPerSecond(int ms) {
 }
 
 double processCpuMillis() {
-    return millisOf(CLOCK_PROCESS_CPUTIME_ID);
+    return static_cast<double>(std::clock()) * 1000.0 / CLOCKS_PER_SEC;
 }
 
 double threadCpuMillis() {
-    return millisOf(CLOCK_THREAD_CPUTIME_ID);
+    rusage used{};
+    getrusage(RUSAGE_THREAD, &used);
+    const auto millis = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+    };
+    return millis(used.ru_utime) + millis(used.ru_stime);
 }
 
 double wallMillis() {
-    return millisOf(CLOCK_MONOTONIC);
+    return std::chrono::duration<double, std::milli>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 }  // namespace bench

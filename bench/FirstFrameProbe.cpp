@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMetaObject>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
@@ -30,13 +31,11 @@ long peakResidentKiB() {
 }
 
 void reportAndEnd() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    timespec used{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    const long long cpuNanos = static_cast<long long>(std::clock()) * (1000000000 / CLOCKS_PER_SEC);
     std::printf("first-frame %lld %lld %ld\n",
-                static_cast<long long>(now.tv_sec) * 1000000000 + now.tv_nsec,
-                static_cast<long long>(used.tv_sec) * 1000000000 + used.tv_nsec, peakResidentKiB());
+                static_cast<long long>(std::chrono::nanoseconds(now).count()), cpuNanos,
+                peakResidentKiB());
     std::fflush(stdout);
     _exit(0);
 }
