@@ -35,6 +35,7 @@ suite() {
 }
 
 suite "Linux" scripts/suites/linux.sh "$@"
+suite "Sanitizers" scripts/suites/sanitize.sh
 suite "fuzzing" scripts/suites/fuzz.sh
 suite "Packages" scripts/suites/packages.sh
 suite "Browser" scripts/suites/web.sh

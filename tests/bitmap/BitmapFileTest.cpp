@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
+#if !defined(_WIN32)
+#include <sys/resource.h>
+#endif
 
+#include <exception>
 #include <filesystem>
 #include <fstream>
 
@@ -105,6 +109,35 @@ TEST_F(BitmapFile, OverlongNameIsNamedWithItsReason) {
     EXPECT_EQ(failureOf([&] { ui::readBitmapFile(path); }),
               cannotOpen(path, "ファイル名または拡張子が長すぎます。"));
 }
+
+#if !defined(_WIN32)
+// The failure is only looked at once the descriptors are back: the sanitizers' own checks
+// need one to work.
+TEST_F(BitmapFile, TooManyOpenFilesIsNamedWithItsReason) {
+    const fs::path path = write("h.bmp", TestBitmap{}.bytes());
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    rlimit low = saved;
+    low.rlim_cur = 64;
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+    std::vector<int> taken;
+    for (int fd = ::dup(0); fd >= 0; fd = ::dup(0)) {
+        taken.push_back(fd);
+    }
+    std::exception_ptr failure;
+    try {
+        ui::readBitmapFile(path);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    for (int fd : taken) {
+        ::close(fd);
+    }
+    ::setrlimit(RLIMIT_NOFILE, &saved);
+    EXPECT_EQ(failureOf([&] { std::rethrow_exception(failure); }),
+              cannotOpen(path, "システムはファイルを開くことができません。"));
+}
+#endif
 
 // The game names its art relative to the current folder; the message names it in full.
 TEST_F(BitmapFile, RelativePathIsNamedInFull) {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -85,26 +84,6 @@ TEST_P(OpenFailure, BoxNamesTheFullPathAndTheSystemsReason) {
 
 INSTANTIATE_TEST_SUITE_P(PlayField, OpenFailure, testing::ValuesIn(reasons),
                          [](const auto& info) { return std::string(info.param.name); });
-
-TEST(OpenFailure, TooManyOpenFiles) {
-    Program p;
-    rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
-    rlimit low = saved;
-    low.rlim_cur = 64;
-    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
-    std::vector<int> taken;
-    for (int fd = ::dup(0); fd >= 0; fd = ::dup(0)) {
-        taken.push_back(fd);
-    }
-    p.click();
-    for (int fd : taken) {
-        ::close(fd);
-    }
-    ::setrlimit(RLIMIT_NOFILE, &saved);
-    EXPECT_EQ(p.lastBoxText(),
-              boxText(p.art.root() / "cg/h.bmp", "システムはファイルを開くことができません。"));
-}
 
 TEST(OpenFailure, DeletedCurrentFolderIsStillNamedInFull) {
     Program p;
