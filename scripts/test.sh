@@ -39,6 +39,7 @@ suite "Sanitizers" scripts/suites/sanitize.sh
 suite "fuzzing" scripts/suites/fuzz.sh
 suite "Packages" scripts/suites/packages.sh
 suite "Browser" scripts/suites/web.sh
+suite "Windows (Wine)" scripts/suites/windows.sh
 
 line="$passed passed, $failed failed"
 [ "$skipped" -eq 0 ] || line+=", $skipped skipped"

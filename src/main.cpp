@@ -3,6 +3,8 @@
 #if defined(__EMSCRIPTEN__)
 #include "game/ArtFiles.h"
 #include "ui/web/WebBackend.h"
+#elif defined(_WIN32)
+#include "ui/win32/Win32Backend.h"
 #else
 #include "ui/qt/QtBackend.h"
 #endif
@@ -15,6 +17,8 @@ int main() {
     backend.fetchFiles({std::string(art::playField), std::string(art::throwerWaiting),
                         std::string(art::throwerThrowing), std::string(art::throwerLanded),
                         std::string(art::projectile)});
+#elif defined(_WIN32)
+    ui::win32::Win32Backend backend;
 #else
     ui::qt::QtBackend backend;
 #endif

@@ -13,6 +13,7 @@
 #include "FailureText.h"
 #include "PictureMatchers.h"
 #include "ScratchFolder.h"
+#include "ui/Errors.h"
 #include "ui/bitmap/BitmapReader.h"
 
 namespace bitmaptest {
@@ -31,7 +32,8 @@ class BitmapFile : public testing::Test {
     }
 
     static std::string cannotOpen(const fs::path& path, const std::string& reason) {
-        return "CannotOpenFile: ファイル\"" + path.string() + "\"は開けません。" + reason;
+        return "CannotOpenFile: ファイル\"" + ui::displayedPath(fs::path(path).make_preferred()) +
+               "\"は開けません。" + reason;
     }
 
     ScratchFolder scratch_;
@@ -95,9 +97,13 @@ TEST_F(BitmapFile, FolderInPlaceOfTheFileIsDenied) {
 }
 
 TEST_F(BitmapFile, UnreadableFileIsDenied) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "Windows file permissions are access lists, not mode bits";
+#else
     if (::geteuid() == 0) {
         GTEST_SKIP() << "root reads every file whatever its permissions";
     }
+#endif
     const fs::path path = write("locked.bmp", TestBitmap{}.bytes());
     fs::permissions(path, fs::perms::none);
     EXPECT_EQ(failureOf([&] { ui::readBitmapFile(path); }),
@@ -138,6 +144,19 @@ TEST_F(BitmapFile, TooManyOpenFilesIsNamedWithItsReason) {
               cannotOpen(path, "システムはファイルを開くことができません。"));
 }
 #endif
+
+// A folder named outside the ANSI code page opens, and is named in full in the message.
+TEST_F(BitmapFile, NonAsciiFolderOpensAndIsNamed) {
+    const fs::path folder = folder_ / u8"ぽくたら";
+    fs::create_directory(folder);
+    const auto bytes = TestBitmap{}.bytes();
+    std::ofstream(folder / "h.bmp", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+    EXPECT_EQ(ui::readBitmapFile(folder / "h.bmp"), ui::decodeBitmap(bytes));
+    EXPECT_EQ(failureOf([&] { ui::readBitmapFile(folder / "a1.bmp"); }),
+              cannotOpen(folder / "a1.bmp", "指定されたファイルが見つかりません。"));
+}
 
 // The game names its art relative to the current folder; the message names it in full.
 TEST_F(BitmapFile, RelativePathIsNamedInFull) {

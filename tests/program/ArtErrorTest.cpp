@@ -4,11 +4,13 @@
 #include <functional>
 
 #include "Program.h"
+#include "ui/Errors.h"
 
 namespace {
 
 std::string cannotOpen(const Program& p, const std::string& relative, const std::string& reason) {
-    return "ファイル\"" + (p.art.root() / relative).string() + "\"は開けません。" + reason + ".";
+    return "ファイル\"" + ui::displayedPath((p.art.root() / relative).make_preferred()) +
+           "\"は開けません。" + reason + ".";
 }
 
 const std::string noSuchFile = "指定されたファイルが見つかりません。";

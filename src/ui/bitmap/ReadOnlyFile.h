@@ -22,7 +22,11 @@ class ReadOnlyFile {
     std::vector<std::uint8_t> read(std::uint64_t offset, std::size_t count) const;
 
   private:
+#if defined(_WIN32)
+    void* handle_ = nullptr;
+#else
     int descriptor_ = -1;
+#endif
     // Known for regular files, so that a short file never costs a large buffer.
     std::optional<std::uint64_t> size_;
 };

@@ -1,0 +1,84 @@
+// How evenly the Win32 backend's timers tick, on Windows or under Wine: the flight's 20 ms
+// timer and the countdown's 1000 ms timer run for ten seconds. For each: the ticks, their
+// mean interval, the time from the start to the last tick against when it was due, and the
+// ticks lost (a gap of one and a half intervals or more) or doubled (under half of one).
+// Run: wine64 build-windows-x64/bench/timer_spacing.exe [seconds]
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <vector>
+
+#include "ui/win32/Win32Backend.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+class TickRecorder : public ui::BackendEvents {
+  public:
+    explicit TickRecorder(ui::Backend& backend) : backend_(backend) {}
+
+    std::map<int, std::vector<Clock::time_point>> ticks;
+    int stopTimer = 0;
+
+    void timerTicked(int timer) override {
+        if (timer == stopTimer) {
+            backend_.quit();
+            return;
+        }
+        ticks[timer].push_back(Clock::now());
+    }
+    void pressed(ui::Point, bool) override {}
+    void released(ui::Point) override {}
+    void menuChosen(int) override {}
+    void closeRequested() override {}
+    const ui::Picture& compose(ui::Rect) override { return frame_; }
+
+  private:
+    ui::Backend& backend_;
+    ui::Picture frame_;
+};
+
+double millis(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+void report(int interval, Clock::time_point start, const std::vector<Clock::time_point>& ticks) {
+    if (ticks.size() < 2) {
+        std::printf("%4d ms timer: %zu ticks\n", interval, ticks.size());
+        return;
+    }
+    int lost = 0;
+    int doubled = 0;
+    for (std::size_t i = 1; i < ticks.size(); ++i) {
+        const double gap = millis(ticks[i] - ticks[i - 1]);
+        lost += gap >= 1.5 * interval ? static_cast<int>(gap / interval + 0.5) - 1 : 0;
+        doubled += gap < 0.5 * interval ? 1 : 0;
+    }
+    const double mean =
+        millis(ticks.back() - ticks.front()) / static_cast<double>(ticks.size() - 1);
+    std::printf(
+        "%4d ms timer: %zu ticks, mean interval %.3f ms, start to last %.1f ms "
+        "(%zu due), %d lost, %d doubled\n",
+        interval, ticks.size(), mean, millis(ticks.back() - start),
+        static_cast<std::size_t>(interval) * ticks.size(), lost, doubled);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int seconds = argc > 1 ? std::atoi(argv[1]) : 10;
+    ui::win32::Win32Backend backend;
+    TickRecorder recorder(backend);
+    backend.connect(recorder);
+    ui::WindowDescription window{"timer spacing", 64, 64, {}, {}, {}};
+    backend.openWindow(window);
+    const auto start = Clock::now();
+    const int flight = backend.startTimer(20);
+    const int countdown = backend.startTimer(1000);
+    recorder.stopTimer = backend.startTimer(seconds * 1000 + 10);
+    backend.run();
+    report(20, start, recorder.ticks[flight]);
+    report(1000, start, recorder.ticks[countdown]);
+}

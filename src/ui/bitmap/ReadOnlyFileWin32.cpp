@@ -1,0 +1,94 @@
+#include <windows.h>
+
+#include <system_error>
+
+#include "ui/Errors.h"
+#include "ui/bitmap/ReadOnlyFile.h"
+
+namespace ui::bitmap {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path absolutePath(const fs::path& path) {
+    std::error_code error;
+    fs::path full = fs::absolute(path, error);
+    return error ? path : full;
+}
+
+// Windows reports a folder opened as a file as a denied access, which is also the
+// wording for a folder on Linux.
+OpenFailure failureFor(DWORD error) {
+    switch (error) {
+        case ERROR_FILE_NOT_FOUND:
+            return OpenFailure::noSuchFile;
+        case ERROR_PATH_NOT_FOUND:
+        case ERROR_DIRECTORY:
+            return OpenFailure::noSuchFolder;
+        case ERROR_ACCESS_DENIED:
+            return OpenFailure::accessDenied;
+        case ERROR_FILENAME_EXCED_RANGE:
+            return OpenFailure::nameTooLong;
+        case ERROR_CANT_RESOLVE_FILENAME:
+            return OpenFailure::linkLoop;
+        case ERROR_BAD_UNIT:
+            return OpenFailure::noDevice;
+        case ERROR_TOO_MANY_OPEN_FILES:
+            return OpenFailure::tooManyOpenFiles;
+        default:
+            return OpenFailure::other;
+    }
+}
+
+}  // namespace
+
+ReadOnlyFile::ReadOnlyFile(const fs::path& path) {
+    handle_ = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle_ == INVALID_HANDLE_VALUE) {
+        const DWORD error = ::GetLastError();
+        throw CannotOpenFile(absolutePath(path), failureFor(error));
+    }
+    LARGE_INTEGER size{};
+    if (::GetFileType(handle_) == FILE_TYPE_DISK && ::GetFileSizeEx(handle_, &size)) {
+        size_ = static_cast<std::uint64_t>(size.QuadPart);
+    }
+}
+
+ReadOnlyFile::~ReadOnlyFile() {
+    ::CloseHandle(handle_);
+}
+
+std::vector<std::uint8_t> ReadOnlyFile::read(std::uint64_t offset, std::size_t count) const {
+    if (size_) {
+        if (offset >= *size_) {
+            return {};
+        }
+        count = static_cast<std::size_t>(std::min<std::uint64_t>(count, *size_ - offset));
+    }
+    std::vector<std::uint8_t> bytes(count);
+    std::size_t got = 0;
+    while (got < count) {
+        // Each read names its own position, as pread does.
+        const std::uint64_t at = offset + got;
+        OVERLAPPED position{};
+        position.Offset = static_cast<DWORD>(at);
+        position.OffsetHigh = static_cast<DWORD>(at >> 32);
+        const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(count - got, 1u << 30));
+        DWORD n = 0;
+        if (!::ReadFile(handle_, bytes.data() + got, wanted, &n, &position)) {
+            if (::GetLastError() == ERROR_HANDLE_EOF) {
+                break;
+            }
+            throw StreamReadError();
+        }
+        if (n == 0) {
+            break;
+        }
+        got += n;
+    }
+    bytes.resize(got);
+    return bytes;
+}
+
+}  // namespace ui::bitmap

@@ -1,0 +1,309 @@
+// The real program on the Win32 backend, driven through window messages (run under Wine
+// with a virtual display). Limits on waiting keep a failing test from hanging; none of
+// them is a measure of speed.
+#include <windows.h>
+#undef MessageBox
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "AboutText.h"
+#include "ArtFolder.h"
+#include "Unit12.h"
+#include "ui/Dialogs.h"
+#include "ui/Errors.h"
+#include "ui/win32/Win32Backend.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+std::wstring wide(const std::string& text) {
+    std::wstring out(text.size(), L'\0');
+    out.resize(static_cast<std::size_t>(
+        ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(),
+                              static_cast<int>(out.size()))));
+    return out;
+}
+
+std::wstring textOf(HWND window) {
+    wchar_t text[512] = {};
+    ::GetWindowTextW(window, text, 512);
+    return text;
+}
+
+// Dispatches this thread's messages until `done` holds; false if it never does.
+bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 20s,
+               bool* quit = nullptr) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        MSG message;
+        while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            if (message.message == WM_QUIT && quit) {
+                *quit = true;
+            }
+            ::TranslateMessage(&message);
+            ::DispatchMessageW(&message);
+        }
+        if (done()) {
+            return true;
+        }
+        if (std::chrono::steady_clock::now() > end) {
+            return false;
+        }
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+    }
+}
+
+void pumpPending() {
+    pumpUntil([] { return true; });
+}
+
+// Answers the next message box this thread shows, as a player would: reads its caption
+// and text, waits `keepOpen`, then presses OK.
+class BoxAnswerer {
+  public:
+    explicit BoxAnswerer(std::chrono::milliseconds keepOpen = 0ms)
+        : thread_([this, keepOpen, owner = ::GetCurrentThreadId()] { answer(owner, keepOpen); }) {}
+    ~BoxAnswerer() { thread_.join(); }
+
+    bool answered() const { return answered_; }
+    std::wstring caption;
+    std::wstring text;
+
+  private:
+    std::atomic<bool> answered_{false};
+    std::thread thread_;
+
+    static HWND findBox(DWORD owner) {
+        HWND found = nullptr;
+        ::EnumThreadWindows(
+            owner,
+            [](HWND window, LPARAM result) -> BOOL {
+                wchar_t kind[16] = {};
+                ::GetClassNameW(window, kind, 16);
+                if (std::wstring(kind) == L"#32770" && ::IsWindowVisible(window)) {
+                    *reinterpret_cast<HWND*>(result) = window;
+                    return FALSE;
+                }
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&found));
+        return found;
+    }
+
+    void answer(DWORD owner, std::chrono::milliseconds keepOpen) {
+        const auto end = std::chrono::steady_clock::now() + 20s;
+        HWND box = nullptr;
+        while (!(box = findBox(owner)) && std::chrono::steady_clock::now() < end) {
+            std::this_thread::sleep_for(10ms);
+        }
+        if (!box) {
+            return;
+        }
+        caption = textOf(box);
+        text = textOf(::GetDlgItem(box, 0xFFFF));  // a message box's text control
+        std::this_thread::sleep_for(keepOpen);
+        ::PostMessageW(box, WM_COMMAND, IDOK, 0);
+        answered_ = true;
+    }
+};
+
+// The program in a folder of plain art, its window shown.
+struct Program {
+    ArtFolder art;
+    ui::win32::Win32Backend backend;
+    ui::Application application{backend};
+    TForm12* form = nullptr;
+    HWND window = nullptr;
+
+    Program() {
+        art.write("cg/h.bmp", solid(640, 480, 0x228833));
+        for (const char* sprite : {"cg/a1.bmp", "cg/a2.bmp", "cg/a3.bmp", "cg/b.bmp"}) {
+            art.write(sprite, solid(64, 96, 0x3355AA));
+        }
+        application.Initialize();
+        form = &application.CreateForm<TForm12>();
+        window = static_cast<HWND>(backend.nativeWindow());
+        ::ShowWindow(window, SW_SHOWNORMAL);
+        ::UpdateWindow(window);
+    }
+
+    // Presses and releases at client pixels; a release is handled before it returns.
+    void press(int x, int y, UINT message = WM_LBUTTONDOWN) {
+        ::PostMessageW(window, message, MK_LBUTTON, MAKELPARAM(x, y));
+    }
+    void release(int x, int y) {
+        ::PostMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+        pumpPending();
+    }
+    void click(int x, int y) {
+        press(x, y);
+        release(x, y);
+    }
+    UINT aboutCommand() const { return ::GetMenuItemID(::GetSubMenu(::GetMenu(window), 1), 0); }
+    const game::Integers& state() const { return form->integers(); }
+    // What the window shows at a client pixel, as 0x00RRGGBB.
+    std::uint32_t shown(int x, int y) const {
+        const HDC dc = ::GetDC(window);
+        const COLORREF colour = ::GetPixel(dc, x, y);
+        ::ReleaseDC(window, dc);
+        return GetRValue(colour) << 16 | GetGValue(colour) << 8 | GetBValue(colour);
+    }
+};
+
+std::wstring menuText(HMENU menu, int position) {
+    wchar_t text[64] = {};
+    ::GetMenuStringW(menu, static_cast<UINT>(position), text, 64, MF_BYPOSITION);
+    return text;
+}
+
+TEST(Win32Window, FixedClientAreaCaptionIconAndMenuBar) {
+    Program p;
+    RECT client;
+    ::GetClientRect(p.window, &client);
+    EXPECT_EQ(client.right, 640);
+    EXPECT_EQ(client.bottom, 480);
+    EXPECT_EQ(textOf(p.window), L"ポクタラ");
+    const auto style = ::GetWindowLongPtrW(p.window, GWL_STYLE);
+    EXPECT_TRUE(style & WS_SYSMENU);
+    EXPECT_TRUE(style & WS_MINIMIZEBOX);
+    EXPECT_FALSE(style & WS_MAXIMIZEBOX);
+    EXPECT_FALSE(style & WS_THICKFRAME);
+    EXPECT_NE(::GetClassLongPtrW(p.window, GCLP_HICON), 0u);
+
+    const HMENU bar = ::GetMenu(p.window);
+    ASSERT_EQ(::GetMenuItemCount(bar), 2);
+    EXPECT_EQ(menuText(bar, 0), L"終了(&Y)");
+    EXPECT_EQ(menuText(bar, 1), L"ヘルプ(&Z)");
+    EXPECT_EQ(menuText(::GetSubMenu(bar, 1), 0), L"バージョン情報(&Z)");
+}
+
+TEST(Win32Window, TitlePictureIsPresentedPixelForPixel) {
+    Program p;
+    pumpPending();
+    const auto& title = p.form->Image1->picture();
+    for (const auto& [x, y] : {std::pair{0, 0}, {10, 60}, {320, 240}, {639, 479}}) {
+        EXPECT_EQ(p.shown(x, y), title.at(x, y)) << x << "," << y;
+    }
+}
+
+// Alt+Y, Alt+F4 and the close box all end the message loop.
+TEST(Win32Window, ExitByAccessKeyOrCloseBoxEndsTheLoop) {
+    const struct {
+        const char* name;
+        WPARAM command;
+        LPARAM key;
+    } cases[] = {{"Alt+Y", SC_KEYMENU, 'y'}, {"close box, Alt+F4", SC_CLOSE, 0}};
+    for (const auto& c : cases) {
+        Program p;
+        bool quit = false;
+        ::PostMessageW(p.window, WM_SYSCOMMAND, c.command, c.key);
+        EXPECT_TRUE(pumpUntil([&] { return quit; }, 10s, &quit)) << c.name;
+    }
+}
+
+TEST(Win32Window, AltZThenZShowsTheAboutBox) {
+    Program p;
+    BoxAnswerer box;
+    // The help menu opens on Alt+Z; its own loop then takes the Z of its one item.
+    ::PostMessageW(p.window, WM_SYSCOMMAND, SC_KEYMENU, 'z');
+    ::PostMessageW(p.window, WM_CHAR, 'z', 0);
+    ASSERT_TRUE(pumpUntil([&] { return box.answered(); }));
+    EXPECT_EQ(box.caption, L"情報");
+    EXPECT_EQ(box.text, wide(aboutText("ポクタラ")));
+}
+
+TEST(Win32Window, MissingArtFolderShowsTheErrorBoxAndGoesOn) {
+    Program p;
+    p.art.remove("cg");
+    BoxAnswerer box;
+    p.click(100, 100);
+    ASSERT_TRUE(pumpUntil([&] { return box.answered(); }));
+    const auto path = (p.art.root() / "cg" / "h.bmp").make_preferred();
+    const auto expected = ui::errorBox(
+        p.application.Title(), ui::CannotOpenFile(path, ui::OpenFailure::noSuchFolder).what());
+    EXPECT_EQ(box.caption, wide(expected.caption));
+    EXPECT_EQ(box.text, wide(expected.text));
+    EXPECT_EQ(p.state().scene, game::title);
+}
+
+// From the title to the record and back, every press a posted mouse message.
+TEST(Win32Window, WholeAttemptThroughWindowMessages) {
+    Program p;
+    p.click(100, 100);
+    p.click(100, 100);
+    ASSERT_EQ(p.state().scene, game::mashing);
+    constexpr int counted = 5;
+    for (int i = 0; i < counted; ++i) {
+        p.click(100 + 40 * i, 150);
+    }
+    p.press(100, 150, WM_LBUTTONDBLCLK);  // the second press of a double-click
+    p.release(100, 150);
+    p.press(100, 150);
+    p.release(-2, 150);  // outside the client area, seen through the capture
+    EXPECT_EQ(p.state().clicks, counted);
+    ::UpdateWindow(p.window);
+    EXPECT_EQ(p.shown(4 * counted - 1, 16), 0xFFFFFFu);
+    EXPECT_EQ(p.shown(4 * counted, 16), 0x228833u);
+
+    ASSERT_TRUE(pumpUntil([&] { return p.state().scene == game::result; }, 30s));
+    EXPECT_EQ(p.state().distance, 4 * counted);
+    EXPECT_EQ(p.form->Label1->Caption(), "タダイマノキロク　20　メートル");
+    p.click(100, 150);
+    EXPECT_EQ(p.state().scene, game::ready);
+    EXPECT_EQ(p.form->Shape1->Width(), 0);
+}
+
+// The countdown goes on behind the about box: its loop dispatches the ticks.
+TEST(Win32Window, TimersTickWhileTheAboutBoxIsOpen) {
+    Program p;
+    p.click(100, 100);
+    p.click(100, 100);
+    BoxAnswerer box(2500ms);
+    ::PostMessageW(p.window, WM_COMMAND, p.aboutCommand(), 0);
+    ASSERT_TRUE(pumpUntil([&] { return box.answered(); }));
+    EXPECT_GE(p.state().ticks, 2);
+}
+
+class TickCounter : public ui::BackendEvents {
+  public:
+    int ticks = 0;
+    void timerTicked(int) override { ++ticks; }
+    void pressed(ui::Point, bool) override {}
+    void released(ui::Point) override {}
+    void menuChosen(int) override {}
+    void closeRequested() override {}
+    const ui::Picture& compose(ui::Rect) override { return frame_; }
+
+  private:
+    ui::Picture frame_;
+};
+
+TEST(Win32Timers, TickUntilStoppedAndDropATickAlreadyPosted) {
+    ui::win32::Win32Backend backend;
+    TickCounter counter;
+    backend.connect(counter);
+    const int timer = backend.startTimer(5);
+    ASSERT_TRUE(pumpUntil([&] { return counter.ticks >= 3; }));
+
+    // Wait, without handling it, for the next tick to be queued; then stop the timer.
+    const auto end = std::chrono::steady_clock::now() + 20s;
+    MSG queued{};
+    while (!::PeekMessageW(&queued, nullptr, WM_APP, 0xBFFF, PM_NOREMOVE) &&
+           std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_GE(queued.message, static_cast<UINT>(WM_APP));
+    const int before = counter.ticks;
+    backend.stopTimer(timer);
+    pumpUntil([] { return false; }, 100ms);
+    EXPECT_EQ(counter.ticks, before);
+}
+
+}  // namespace
