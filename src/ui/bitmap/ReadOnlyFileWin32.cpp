@@ -1,5 +1,6 @@
 #include <windows.h>
 
+#include <algorithm>
 #include <system_error>
 
 #include "ui/Errors.h"
@@ -40,6 +41,13 @@ OpenFailure failureFor(DWORD error) {
     }
 }
 
+// No Windows file system takes a name longer than 255 characters; some report one as
+// missing rather than as too long (Wine does).
+bool hasOverlongName(const fs::path& path) {
+    return std::any_of(path.begin(), path.end(),
+                       [](const fs::path& part) { return part.native().size() > 255; });
+}
+
 }  // namespace
 
 ReadOnlyFile::ReadOnlyFile(const fs::path& path) {
@@ -47,7 +55,8 @@ ReadOnlyFile::ReadOnlyFile(const fs::path& path) {
                             FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle_ == INVALID_HANDLE_VALUE) {
         const DWORD error = ::GetLastError();
-        throw CannotOpenFile(absolutePath(path), failureFor(error));
+        throw CannotOpenFile(absolutePath(path),
+                             hasOverlongName(path) ? OpenFailure::nameTooLong : failureFor(error));
     }
     LARGE_INTEGER size{};
     if (::GetFileType(handle_) == FILE_TYPE_DISK && ::GetFileSizeEx(handle_, &size)) {
