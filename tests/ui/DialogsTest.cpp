@@ -50,14 +50,17 @@ TEST(ApplicationTitle, IsTheExecutableNameCutAtItsFirstStopInLowerCase) {
         {"/x/ポクタラ.exe", "ポクタラ"},
         {"/x/İSTANBUL", "İstanbul"},
         {"/x/Aİ", "Ai"},
+#if !defined(_WIN32)  // a Windows name is UTF-16 and holds no stray byte
         {"/x/AB\xFF"
          "C.exe",
          "Ab\xFF"
          "c"},
+#endif
     };
     for (const auto& [path, title] : cases) {
         NamedExecutable backend;
-        backend.path = path;
+        // As UTF-8 on every system; Windows would read a plain string in its code page.
+        backend.path = std::filesystem::path(std::u8string(reinterpret_cast<const char8_t*>(path)));
         ui::Application application(backend);
         EXPECT_EQ(application.Title(), title) << path;
     }
