@@ -2,7 +2,8 @@
 // timer and the countdown's 1000 ms timer run for ten seconds. For each: the ticks, their
 // mean interval, the time from the start to the last tick against when it was due, and the
 // ticks lost (a gap of one and a half intervals or more) or doubled (under half of one).
-// Run: wine64 build-windows-x64/bench/timer_spacing.exe [seconds]
+// The timers start from the loop, once the window is up: showing it first can stall the
+// loop for seconds under Wine. Run: wine64 build-windows-x64/bench/timer_spacing.exe [seconds]
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -17,17 +18,32 @@ using Clock = std::chrono::steady_clock;
 
 class TickRecorder : public ui::BackendEvents {
   public:
-    explicit TickRecorder(ui::Backend& backend) : backend_(backend) {}
+    TickRecorder(ui::Backend& backend, int seconds) : backend_(backend), seconds_(seconds) {}
 
     std::map<int, std::vector<Clock::time_point>> ticks;
+    Clock::time_point start;
+    int startTimer = 0;
+    int flight = 0;
+    int countdown = 0;
     int stopTimer = 0;
 
     void timerTicked(int timer) override {
-        if (timer == stopTimer) {
-            backend_.quit();
+        if (timer == startTimer) {
+            backend_.stopTimer(startTimer);
+            start = Clock::now();
+            flight = backend_.startTimer(20);
+            countdown = backend_.startTimer(1000);
+            stopTimer = backend_.startTimer(seconds_ * 1000 + 10);
             return;
         }
-        ticks[timer].push_back(Clock::now());
+        if (timer == stopTimer) {
+            stopped_ = true;
+            backend_.quit();
+        }
+        // Quitting hides the window, which under Wine can hold the loop for seconds.
+        if (!stopped_) {
+            ticks[timer].push_back(Clock::now());
+        }
     }
     void pressed(ui::Point, bool) override {}
     void released(ui::Point) override {}
@@ -37,6 +53,8 @@ class TickRecorder : public ui::BackendEvents {
 
   private:
     ui::Backend& backend_;
+    int seconds_;
+    bool stopped_ = false;
     ui::Picture frame_;
 };
 
@@ -70,15 +88,12 @@ void report(int interval, Clock::time_point start, const std::vector<Clock::time
 int main(int argc, char** argv) {
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 10;
     ui::win32::Win32Backend backend;
-    TickRecorder recorder(backend);
+    TickRecorder recorder(backend, seconds);
     backend.connect(recorder);
     ui::WindowDescription window{"timer spacing", 64, 64, {}, {}, {}};
     backend.openWindow(window);
-    const auto start = Clock::now();
-    const int flight = backend.startTimer(20);
-    const int countdown = backend.startTimer(1000);
-    recorder.stopTimer = backend.startTimer(seconds * 1000 + 10);
+    recorder.startTimer = backend.startTimer(100);
     backend.run();
-    report(20, start, recorder.ticks[flight]);
-    report(1000, start, recorder.ticks[countdown]);
+    report(20, recorder.start, recorder.ticks[recorder.flight]);
+    report(1000, recorder.start, recorder.ticks[recorder.countdown]);
 }
