@@ -368,7 +368,11 @@ LRESULT Win32Backend::Native::onPaint() {
     const Rect dirty = toScene(paint.rcPaint, scale).intersected(whole);
     const RECT device = toDevice(whole, scale);
     if (!dirty.empty() && scene->valid()) {
-        scene->copyIn(events->compose(dirty), dirty, {dirty.left, dirty.top});
+        // A frame smaller than the scene (none composed yet) leaves the last one shown.
+        if (const Picture& frame = events->compose(dirty);
+            frame.width >= sceneWidth && frame.height >= sceneHeight) {
+            scene->copyIn(frame, dirty, {dirty.left, dirty.top});
+        }
         if (device.right == sceneWidth && device.bottom == sceneHeight) {
             ::BitBlt(dc, dirty.left, dirty.top, dirty.width, dirty.height, scene->dc(), dirty.left,
                      dirty.top, SRCCOPY);
