@@ -153,6 +153,8 @@ class PreciseTimer {
         ::QueryPerformanceFrequency(&frequency);
         frequency_ = frequency.QuadPart;
         interval_ = frequency_ * intervalMs / 1000;
+        // The interval runs from the switch-on, not from when the thread gets going.
+        firstDue_ = now() + interval_;
         // High resolution from Windows 10 1803; before it, a finer system tick instead.
         timer_ = ::CreateWaitableTimerExW(nullptr, nullptr, highResolutionTimer, TIMER_ALL_ACCESS);
         if (!timer_) {
@@ -189,6 +191,7 @@ class PreciseTimer {
     int id_;
     LONGLONG frequency_ = 0;
     LONGLONG interval_ = 0;
+    LONGLONG firstDue_ = 0;
     HANDLE timer_ = nullptr;
     HANDLE stop_ = nullptr;
     bool finerSystemTick_ = false;
@@ -204,7 +207,7 @@ class PreciseTimer {
     void run() {
         // Woken on time even while the game's own thread keeps the processor busy.
         ::SetThreadPriority(::GetCurrentThread(), THREAD_PRIORITY_TIME_CRITICAL);
-        LONGLONG due = now() + interval_;
+        LONGLONG due = firstDue_;
         const HANDLE events[] = {stop_, timer_};
         for (;;) {
             // A negative due time is relative, in units of 100 ns; never zero, which
