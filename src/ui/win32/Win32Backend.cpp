@@ -304,6 +304,7 @@ struct Win32Backend::Native {
 
     static LRESULT CALLBACK mainProcedure(HWND, UINT, WPARAM, LPARAM);
     static LRESULT CALLBACK tickProcedure(HWND, UINT, WPARAM, LPARAM);
+    static Native* boundTo(HWND window, UINT message, LPARAM lParam);
 
     LRESULT onPaint();
     LRESULT onPress(LPARAM position, bool secondOfDoubleClick);
@@ -317,14 +318,20 @@ struct Win32Backend::Native {
     void fitClientArea();
 };
 
-LRESULT CALLBACK Win32Backend::Native::mainProcedure(HWND window, UINT message, WPARAM wParam,
-                                                     LPARAM lParam) {
+// Both of our windows carry their backend in the creation data; it is kept with the
+// window from its first message on.
+Win32Backend::Native* Win32Backend::Native::boundTo(HWND window, UINT message, LPARAM lParam) {
     if (message == WM_NCCREATE) {
         const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
         ::SetWindowLongPtrW(window, GWLP_USERDATA,
                             reinterpret_cast<LONG_PTR>(create->lpCreateParams));
     }
-    auto* native = reinterpret_cast<Native*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+    return reinterpret_cast<Native*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+LRESULT CALLBACK Win32Backend::Native::mainProcedure(HWND window, UINT message, WPARAM wParam,
+                                                     LPARAM lParam) {
+    auto* native = boundTo(window, message, lParam);
     if (native && native->window == window) {
         switch (message) {
             case WM_PAINT:
@@ -350,12 +357,7 @@ LRESULT CALLBACK Win32Backend::Native::mainProcedure(HWND window, UINT message, 
 
 LRESULT CALLBACK Win32Backend::Native::tickProcedure(HWND window, UINT message, WPARAM wParam,
                                                      LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-        ::SetWindowLongPtrW(window, GWLP_USERDATA,
-                            reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-    }
-    auto* native = reinterpret_cast<Native*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+    auto* native = boundTo(window, message, lParam);
     if (native && message == tickMessage) {
         return native->onTick(wParam);
     }
