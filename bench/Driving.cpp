@@ -1,7 +1,5 @@
 #include "Driving.h"
 
-#include <sys/resource.h>
-
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QMouseEvent>
@@ -66,13 +64,12 @@ double processCpuMillis() {
     return static_cast<double>(std::clock()) * 1000.0 / CLOCKS_PER_SEC;
 }
 
+// The thread's CPU clock, exact to the nanosecond; getrusage's figure moves in whole
+// scheduler ticks on some kernels (4 ms here), coarser than the handlers it times.
 double threadCpuMillis() {
-    rusage used{};
-    getrusage(RUSAGE_THREAD, &used);
-    const auto millis = [](const timeval& t) {
-        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
-    };
-    return millis(used.ru_utime) + millis(used.ru_stime);
+    timespec used{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+    return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
 }
 
 double wallMillis() {

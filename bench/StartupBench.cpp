@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
             }
         }
     }
-    const char* menuWindow = "Qt main window, one-item menu bar";
+    const char* menuWindow = "Qt main window, same caption and menu bar";
     const char* emptyWidget = "empty 640×480 Qt widget";
     bench::printRow("start-up to the first painted frame", median(millis[0]), menuWindow,
                     median(millis[1]), "ms", "ratio<=1.05");
