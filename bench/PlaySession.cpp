@@ -43,6 +43,7 @@ class TimedEvents : public ui::BackendEvents {
         time([&] { inner->menuChosen(command); });
     }
     void closeRequested() override { inner->closeRequested(); }
+    void firstFrameShown() override { inner->firstFrameShown(); }
     void timerTicked(int timer) override {
         ++ticks;
         time([&] { inner->timerTicked(timer); });

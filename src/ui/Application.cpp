@@ -103,6 +103,12 @@ void Application::timerTicked(int timer) {
     }
 }
 
+void Application::firstFrameShown() {
+    if (mainForm_) {
+        dispatch([&] { mainForm_->prepareFrame(); });
+    }
+}
+
 // A frame that fails to draw is presented as far as it got. Its box is not shown from a
 // repaint that the box itself caused, or a failure on every repaint would stack boxes.
 const Picture& Application::compose(Rect dirty) {

@@ -45,6 +45,7 @@ class Application : public BackendEvents {
     void closeRequested() override;
     void timerTicked(int timer) override;
     const Picture& compose(Rect dirty) override;
+    void firstFrameShown() override;
 
   private:
     Backend& backend_;

@@ -57,8 +57,11 @@ class BackendEvents {
     virtual void menuChosen(int command) = 0;
     virtual void closeRequested() = 0;
     virtual void timerTicked(int timer) = 0;
-    // The client area with `dirty` brought up to date, for the backend to present.
+    // The client area with `dirty` brought up to date, for the backend to present. Its
+    // pixels are opaque whatever their top byte holds.
     virtual const Picture& compose(Rect dirty) = 0;
+    // The first frame is on the screen: what it did not need may be prepared now.
+    virtual void firstFrameShown() {}
 };
 
 class Backend {

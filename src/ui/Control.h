@@ -5,6 +5,7 @@
 
 #include "ui/Canvas.h"
 #include "ui/Geometry.h"
+#include "ui/Picture.h"
 
 namespace ui {
 
@@ -31,6 +32,13 @@ class Control {
     std::function<void()> OnClick;
 
     virtual void paint(Canvas& canvas) const = 0;
+    // Whether the control draws nothing at present.
+    virtual bool blank() const = 0;
+    // Where the control covers everything beneath it with opaque pixels of its own.
+    virtual Rect opaqueArea() const { return {}; }
+    // The picture the control shows, pixel for pixel, over exactly the whole of `client`,
+    // if it does; the form then presents it as it is instead of composing a copy.
+    virtual const Picture* wholeClientPicture(Rect /*client*/) const { return nullptr; }
 
   protected:
     void repaint() const;

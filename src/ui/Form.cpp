@@ -1,5 +1,6 @@
 #include "ui/Form.h"
 
+#include <iterator>
 #include <utility>
 
 #include "ui/Application.h"
@@ -21,13 +22,57 @@ void Form::invalidate(Rect area) {
     }
 }
 
+// The title shows one picture over the whole window and nothing else: that picture is
+// presented as it is, and the form's own frame is not even needed yet.
 const Picture& Form::compose(Rect dirty) {
-    Canvas canvas(frame_, dirty, application_.backend());
-    canvas.fill({0, 0, frame_.width, frame_.height}, color_);
-    for (const auto& control : controls_) {
-        control->paint(canvas);
+    if (const Picture* whole = wholeClientPicture()) {
+        stale_ = stale_.united(dirty.intersected(clientArea()));
+        shown_ = whole;
+        return *whole;
     }
+    composeFrame(dirty);
     return frame_;
+}
+
+void Form::prepareFrame() {
+    composeFrame({});
+}
+
+const Picture* Form::wholeClientPicture() const {
+    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+        if (!(*it)->blank()) {
+            return (*it)->wholeClientPicture(clientArea());
+        }
+    }
+    return nullptr;
+}
+
+void Form::composeFrame(Rect dirty) {
+    const Rect client = clientArea();
+    if (frame_.width != client.width || frame_.height != client.height) {
+        frame_ = Picture{client.width, client.height,
+                         std::vector<std::uint32_t>(static_cast<std::size_t>(client.width) *
+                                                    static_cast<std::size_t>(client.height))};
+        stale_ = client;
+    }
+    const Rect area = dirty.united(stale_).intersected(client);
+    stale_ = {};
+    shown_ = &frame_;
+    // Nothing beneath a control that covers the whole area need be drawn.
+    auto first = controls_.rend();
+    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+        if ((*it)->opaqueArea().contains(area)) {
+            first = std::next(it);
+            break;
+        }
+    }
+    Canvas canvas(frame_, area, application_.backend());
+    if (first == controls_.rend()) {
+        canvas.fill(client, color_);
+    }
+    for (auto it = first.base(); it != controls_.end(); ++it) {
+        (*it)->paint(canvas);
+    }
 }
 
 Control* Form::topmostAt(Point where) const {

@@ -39,9 +39,13 @@ class Form {
 
     const WindowDescription& window() const { return window_; }
     void invalidate(Rect area);
+    // The client area with `dirty` brought up to date, for the backend to present.
     const Picture& compose(Rect dirty);
     // The client area as last composed.
-    const Picture& frame() const { return frame_; }
+    const Picture& frame() const { return *shown_; }
+    // Makes the form's own frame ready for the first change, once the first frame (which
+    // may not need it) is on the screen.
+    void prepareFrame();
 
     void press(Point where, bool secondOfDoubleClick);
     void release(Point where);
@@ -75,10 +79,17 @@ class Form {
     std::vector<std::unique_ptr<Timer>> timers_;
     std::vector<std::unique_ptr<MenuItem>> menuItems_;
     Picture frame_;
+    // What frame_ has missed: all of it until first composed, and whatever was presented
+    // straight from a picture since.
+    Rect stale_;
+    const Picture* shown_ = &frame_;
     Control* pressed_ = nullptr;
     bool clickArmed_ = false;
 
     Control* topmostAt(Point where) const;
+    Rect clientArea() const { return {0, 0, window_.clientWidth, window_.clientHeight}; }
+    const Picture* wholeClientPicture() const;
+    void composeFrame(Rect dirty);
 
     template <class T>
     static T* named(const std::vector<std::unique_ptr<T>>& all, std::string_view name) {

@@ -94,9 +94,6 @@ class Form::Builder {
         }
         menuBar_ = attributes.text("menu");
         onCreate_ = handler(attributes, "oncreate");
-        form_.frame_ = Picture{
-            w.clientWidth, w.clientHeight,
-            std::vector<std::uint32_t>(static_cast<std::size_t>(w.clientWidth) * w.clientHeight)};
     }
 
     void image(const std::string& name, Attributes& attributes) {

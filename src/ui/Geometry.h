@@ -22,6 +22,11 @@ struct Rect {
     bool contains(Point p) const {
         return p.x >= left && p.x < right() && p.y >= top && p.y < bottom();
     }
+    // Whether `other` is not empty and lies wholly inside this box.
+    bool contains(const Rect& other) const {
+        return !other.empty() && other.left >= left && other.top >= top &&
+               other.right() <= right() && other.bottom() <= bottom();
+    }
     Rect intersected(const Rect& other) const {
         const int l = std::max(left, other.left);
         const int t = std::max(top, other.top);

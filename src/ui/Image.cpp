@@ -20,4 +20,18 @@ void Image::paint(Canvas& canvas) const {
     canvas.drawPicture(box(), picture_, transparent_);
 }
 
+Rect Image::opaqueArea() const {
+    if (transparent_) {
+        return {};
+    }
+    return Rect{box().left, box().top, picture_.width, picture_.height}.intersected(box());
+}
+
+const Picture* Image::wholeClientPicture(Rect client) const {
+    const bool whole = !transparent_ && box().contains(client) && box().left == client.left &&
+                       box().top == client.top && picture_.width == client.width &&
+                       picture_.height == client.height;
+    return whole ? &picture_ : nullptr;
+}
+
 }  // namespace ui

@@ -18,6 +18,9 @@ class Image : public Control {
     const Picture& picture() const { return picture_; }
 
     void paint(Canvas& canvas) const override;
+    bool blank() const override { return picture_.empty(); }
+    Rect opaqueArea() const override;
+    const Picture* wholeClientPicture(Rect client) const override;
 
   private:
     Picture picture_;

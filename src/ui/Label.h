@@ -16,6 +16,7 @@ class Label : public Control {
     void setCaption(std::string caption);
 
     void paint(Canvas& canvas) const override { canvas.drawText(box(), caption_, font_); }
+    bool blank() const override { return caption_.empty(); }
 
   private:
     std::string caption_;

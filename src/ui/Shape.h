@@ -12,6 +12,8 @@ class Shape : public Control {
     Shape(Form& owner, std::string name, Rect box, std::uint32_t brush);
 
     void paint(Canvas& canvas) const override { canvas.fill(box(), brush_); }
+    bool blank() const override { return box().empty(); }
+    Rect opaqueArea() const override { return box(); }
 
   protected:
     Rect changedArea(Rect before, Rect after) const override;

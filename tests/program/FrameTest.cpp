@@ -175,6 +175,23 @@ TEST(Frame, RepaintingOnlyTheInvalidatedAreasKeepsTheFrameWhole) {
     expectInvalidatedAreasSuffice(p, "the reset");
 }
 
+// A picture that alone fills the window is shown as it is, without the form's own frame:
+// the title, and the field while its sprites failed to load. Coming back to composing
+// must bring in all that the frame missed meanwhile.
+TEST(Frame, AWindowFillingPictureShownAsItIsLeavesNoStaleFrameBehind) {
+    Program p;
+    p.application.firstFrameShown();  // the frame prepared while the title shows
+    p.art.remove("cg/a1.bmp");
+    p.click();  // the field loads, the thrower fails: the field alone fills the window
+    expectInvalidatedAreasSuffice(p, "the field shown alone");
+    EXPECT_EQ(rgb(p.backend.frame().at(Program::thrower.x, Program::thrower.y)), colours::field);
+    p.art.write("cg/a1.bmp", Program::sprite(colours::thrower));
+    p.click();
+    expectInvalidatedAreasSuffice(p, "the sprites loaded");
+    EXPECT_EQ(rgb(p.backend.frame().at(Program::thrower.x, Program::thrower.y)), colours::thrower);
+    EXPECT_EQ(rgb(p.backend.frame().at(0, 0)), colours::field);
+}
+
 TEST(Frame, TitlePictureShowsUntilTheFirstClick) {
     Program p;
     EXPECT_EQ(p.form->Image1->picture().width, 640);

@@ -103,6 +103,8 @@ class PlayField : public QWidget {
     PlayField(BackendEvents& events, QSize size, std::function<void()> firstFrameShown)
         : events_(events), firstFrameShown_(std::move(firstFrameShown)) {
         setFixedSize(size);
+        // Every pixel comes from the frame: nothing beneath need be drawn first.
+        setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
   protected:
@@ -260,6 +262,7 @@ struct QtBackend::Native {
         for (const auto& font : fonts) {
             warmUp(font);
         }
+        events->firstFrameShown();
     }
 };
 
