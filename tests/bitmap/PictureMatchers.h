@@ -27,12 +27,12 @@ inline void PrintTo(const Picture& picture, std::ostream* out) {
 
 namespace bitmaptest {
 
-inline ui::Picture picture(int width, int height, std::vector<std::uint32_t> topDown) {
+inline ui::Picture picture(int width, int height, ui::PixelBuffer topDown) {
     return ui::Picture{width, height, std::move(topDown)};
 }
 
 // The same, read from a bitmap of one bit per pixel.
-inline ui::Picture twoColourPicture(int width, int height, std::vector<std::uint32_t> topDown) {
+inline ui::Picture twoColourPicture(int width, int height, ui::PixelBuffer topDown) {
     return ui::Picture{width, height, std::move(topDown), true};
 }
 

@@ -84,7 +84,7 @@ class WideRows : public testing::TestWithParam<Depth> {};
 
 TEST_P(WideRows, EveryPixelFollowsItsDepthsRule) {
     const TestBitmap b = wideBitmap(GetParam());
-    std::vector<std::uint32_t> expected;
+    ui::PixelBuffer expected;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             expected.push_back(expectedPixel(GetParam(), b, x, y));
@@ -106,7 +106,7 @@ TEST_P(WideRows, DataCutInsideARowKeepsWholePixelsOnly) {
     const std::uint32_t zero = bits <= 8 ? b.palette[0] : 0;
     const int shownInMiddle =
         static_cast<int>((kept - stride) * 8 / static_cast<std::size_t>(bits));
-    std::vector<std::uint32_t> expected;
+    ui::PixelBuffer expected;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const bool reached = y == 2 || (y == 1 && x < shownInMiddle);

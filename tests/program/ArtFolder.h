@@ -82,5 +82,5 @@ class ArtFolder {
 // A picture of one colour, with an optional different bottom-left pixel.
 inline ui::Picture solid(int width, int height, std::uint32_t colour) {
     return {width, height,
-            std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height, colour)};
+            ui::PixelBuffer(static_cast<std::size_t>(width) * height, colour)};
 }

@@ -19,8 +19,19 @@ ChannelConverter::Channel::Channel(std::uint32_t channelMask) : mask(channelMask
         return;
     }
     shift = std::countr_zero(mask);
-    top = mask >> shift;
-    bits = std::bit_width(top);
+    const std::uint32_t top = mask >> shift;
+    const int bits = std::bit_width(top);
+    if (bits >= 8) {
+        multiplier = 1;
+        postShift = bits - 8;
+        return;
+    }
+    // With sixteen fraction bits, rounding the multiplier up and the addend down gives
+    // exactly the rounded quotient for every value up to top, for every top up to 255.
+    constexpr int fraction = 16;
+    multiplier = ((255u << fraction) + top - 1) / top;
+    addend = ((top / 2) << fraction) / top;
+    postShift = fraction;
 }
 
 }  // namespace ui::bitmap

@@ -21,21 +21,21 @@ class ChannelConverter {
     }
 
   private:
+    // A channel of eight bits or more keeps its top eight. A narrower one is stretched so
+    // that its top value is full intensity, rounded to nearest: (value * 255 + top / 2) /
+    // top, done as a multiplication and a shift, the same for every channel, so that a
+    // row converts without branches or divisions and the compiler can vectorise it.
     struct Channel {
         std::uint32_t mask = 0;
         int shift = 0;
-        int bits = 0;
-        std::uint32_t top = 0;
+        std::uint32_t multiplier = 0;
+        std::uint32_t addend = 0;
+        int postShift = 0;
 
         explicit Channel(std::uint32_t channelMask);
 
         std::uint32_t scaled(std::uint32_t raw) const {
-            const std::uint32_t value = (raw & mask) >> shift;
-            if (bits >= 8) {
-                return value >> (bits - 8);
-            }
-            // Stretch a narrow channel so that its top value is full intensity.
-            return top == 0 ? 0 : (value * 255 + top / 2) / top;
+            return (((raw & mask) >> shift) * multiplier + addend) >> postShift;
         }
     };
 

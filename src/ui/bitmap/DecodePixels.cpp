@@ -11,9 +11,7 @@ Picture decodePixels(const Layout& layout, std::span<const std::uint8_t> data) {
     // indexed bitmap, black in any other.
     const std::uint32_t zero = layout.bitsPerPixel <= 8 ? layout.palette[0] : 0;
     if (layout.compression == Compression::rle8 || layout.compression == Compression::rle4) {
-        // Run-length codes may skip pixels anywhere, so the whole picture starts at zero.
-        picture.pixels.assign(static_cast<std::size_t>(layout.width) * layout.height, zero);
-        decodeRlePixels(layout, data, picture);
+        decodeRlePixels(layout, data, zero, picture);
     } else {
         decodePlainPixels(layout, data, zero, picture);
     }

@@ -18,7 +18,9 @@ Picture decodePixels(const Layout& layout, std::span<const std::uint8_t> data);
 void decodePlainPixels(const Layout& layout, std::span<const std::uint8_t> data, std::uint32_t zero,
                        Picture& picture);
 
-// RLE8 and RLE4, into a picture of the layout's size that starts with every pixel at zero.
-void decodeRlePixels(const Layout& layout, std::span<const std::uint8_t> data, Picture& picture);
+// RLE8 and RLE4, into an empty picture that it fills to the layout's size, `zero` wherever
+// the codes draw nothing.
+void decodeRlePixels(const Layout& layout, std::span<const std::uint8_t> data, std::uint32_t zero,
+                     Picture& picture);
 
 }  // namespace ui::bitmap

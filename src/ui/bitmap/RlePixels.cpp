@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "ui/bitmap/IndexedPixels.h"
 #include "ui/bitmap/PixelDecoders.h"
 
 namespace ui::bitmap {
@@ -12,28 +13,30 @@ constexpr std::uint8_t endOfBitmap = 1;
 constexpr std::uint8_t delta = 2;
 
 // Where the next pixel goes. Codes that reach past the right edge are cut off there and
-// never wrap into the next row; a code that moves above the top row ends the bitmap.
+// never wrap into the next row; a code that moves above the top row ends the bitmap. The
+// pen only ever moves forward, so every pixel it passes over without drawing is set to
+// value zero as it goes, and each pixel of the picture is written exactly once.
 class Pen {
   public:
-    Pen(const Layout& layout, Picture& picture) : layout_(layout), picture_(picture) {}
+    Pen(const Layout& layout, std::uint32_t zero, Picture& picture)
+        : width_(layout.width),
+          height_(layout.height),
+          zero_(zero),
+          palette_(layout.palette),
+          indexed_(layout.palette),
+          row_(rowStart(picture, 0)),
+          picture_(picture) {}
 
-    bool inside() const { return y_ < layout_.height; }
-
-    // How many of the next `count` pixels still fit on the line, and where they go.
-    int room(int count) const { return std::min(count, layout_.width - x_); }
-    std::uint32_t* here() {
-        const int row = layout_.height - 1 - y_;
-        return picture_.pixels.data() + static_cast<std::size_t>(row) * layout_.width + x_;
-    }
+    bool inside() const { return y_ < height_; }
 
     // A run of `count` pixels that alternate between two colours (the same one in RLE8).
     void run(int count, std::uint8_t first, std::uint8_t second) {
         const int n = room(count);
-        std::uint32_t* out = here();
-        const std::uint32_t colours[2] = {layout_.palette[first], layout_.palette[second]};
+        std::uint32_t* out = row_ + x_;
         if (first == second) {
-            std::fill_n(out, n, colours[0]);
+            std::fill_n(out, n, palette_[first]);
         } else {
+            const std::uint32_t colours[2] = {palette_[first], palette_[second]};
             for (int i = 0; i < n; ++i) {
                 out[i] = colours[i % 2];
             }
@@ -41,40 +44,68 @@ class Pen {
         x_ += n;
     }
 
-    // Literal pixels, `perByte` to a byte, the leftmost in the highest bits.
-    void literal(std::span<const std::uint8_t> source, int count, bool nibbles) {
+    // Literal pixels of `bitsPerPixel` (4 or 8), the leftmost in the highest bits.
+    void literal(std::span<const std::uint8_t> source, int count, int bitsPerPixel) {
         const int n = room(count);
-        std::uint32_t* out = here();
-        for (int i = 0; i < n; ++i) {
-            const std::uint8_t byte = source[nibbles ? i / 2 : i];
-            out[i] = layout_.palette[nibbles ? (i % 2 == 0 ? byte >> 4 : byte & 0x0F) : byte];
-        }
+        indexed_.decode(source, bitsPerPixel, n, row_ + x_);
         x_ += n;
     }
 
-    void nextLine() {
-        x_ = 0;
-        ++y_;
-    }
+    void nextLine() { moveTo(0, y_ + 1); }
 
-    void move(int dx, int dy) {
-        x_ = std::min(x_ + dx, layout_.width);
-        y_ += dy;
-    }
+    void move(int dx, int dy) { moveTo(std::min(x_ + dx, width_), y_ + dy); }
+
+    // Everything the pen has not reached yet keeps value zero.
+    void finish() { moveTo(0, height_); }
 
   private:
-    const Layout& layout_;
-    Picture& picture_;
+    // How many of the next `count` pixels still fit on the line.
+    int room(int count) const { return std::min(count, width_ - x_); }
+
+    // Rows are counted from the bottom, as the data is; the picture stores them top down.
+    std::uint32_t* rowStart(Picture& picture, int y) const {
+        return picture.pixels.data() + static_cast<std::size_t>(height_ - 1 - y) * width_;
+    }
+
+    void moveTo(int x, int y) {
+        for (; y_ < y && y_ < height_; ++y_, x_ = 0) {
+            std::fill(row_ + x_, row_ + width_, zero_);
+            if (y_ + 1 < height_) {
+                row_ = rowStart(picture_, y_ + 1);
+            }
+        }
+        if (y_ < height_) {
+            std::fill(row_ + x_, row_ + x, zero_);
+            x_ = x;
+        }
+    }
+
+    int width_;
+    int height_;
+    std::uint32_t zero_;
+    const Palette& palette_;
+    IndexedPixels indexed_;
     int x_ = 0;
-    int y_ = 0;  // counted from the bottom row, as the data is
+    int y_ = 0;
+    std::uint32_t* row_;
+    Picture& picture_;
 };
 
 class RleDecoder {
   public:
-    RleDecoder(const Layout& layout, std::span<const std::uint8_t> data, Picture& picture)
-        : data_(data), pen_(layout, picture), nibbles_(layout.compression == Compression::rle4) {}
+    RleDecoder(const Layout& layout, std::span<const std::uint8_t> data, std::uint32_t zero,
+               Picture& picture)
+        : data_(data),
+          pen_(layout, zero, picture),
+          nibbles_(layout.compression == Compression::rle4) {}
 
     void run() {
+        readCodes();
+        pen_.finish();
+    }
+
+  private:
+    void readCodes() {
         while (pen_.inside() && has(2)) {
             const std::uint8_t count = data_[at_++];
             const std::uint8_t value = data_[at_++];
@@ -86,7 +117,6 @@ class RleDecoder {
         }
     }
 
-  private:
     bool has(std::size_t n) const { return n <= data_.size() - at_; }
 
     // An RLE4 byte holds two pixels, the left one in its high half.
@@ -129,7 +159,7 @@ class RleDecoder {
         const auto source = data_.subspan(at_, std::min(bytes, data_.size() - at_));
         const std::size_t present = nibbles_ ? source.size() * 2 : source.size();
         const int shown = static_cast<int>(std::min<std::size_t>(count, present));
-        pen_.literal(source, shown, nibbles_);
+        pen_.literal(source, shown, nibbles_ ? 4 : 8);
         const std::size_t padded = bytes + bytes % 2;
         if (!has(padded)) {
             return false;
@@ -146,8 +176,10 @@ class RleDecoder {
 
 }  // namespace
 
-void decodeRlePixels(const Layout& layout, std::span<const std::uint8_t> data, Picture& picture) {
-    RleDecoder(layout, data, picture).run();
+void decodeRlePixels(const Layout& layout, std::span<const std::uint8_t> data, std::uint32_t zero,
+                     Picture& picture) {
+    picture.pixels.resize(static_cast<std::size_t>(layout.width) * layout.height);
+    RleDecoder(layout, data, zero, picture).run();
 }
 
 }  // namespace ui::bitmap

@@ -1,0 +1,148 @@
+#include "ui/bitmap/IndexedPixels.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "ui/bitmap/Processor.h"
+
+namespace ui::bitmap {
+namespace {
+
+// How many pixels are spread out at a time: their index bytes stay in the first-level cache.
+constexpr int stretch = 512;
+
+// Both spread functions start at a whole byte of `packed`: `first` is a multiple of eight.
+void spreadNibbles(const std::uint8_t* packed, int first, int count, std::uint8_t* indices) {
+    const std::uint8_t* in = packed + first / 2;
+    for (int i = 0; i < count / 2; ++i) {
+        indices[2 * i] = in[i] >> 4;
+        indices[2 * i + 1] = in[i] & 0x0F;
+    }
+    if (count % 2 != 0) {
+        indices[count - 1] = in[count / 2] >> 4;
+    }
+}
+
+// Each byte value's eight bits as eight index bytes, the highest bit first.
+constexpr auto bitsAsBytes = [] {
+    std::array<std::array<std::uint8_t, 8>, 256> spread{};
+    for (std::size_t byte = 0; byte < spread.size(); ++byte) {
+        for (std::size_t bit = 0; bit < 8; ++bit) {
+            spread[byte][bit] = static_cast<std::uint8_t>(byte >> (7 - bit) & 1);
+        }
+    }
+    return spread;
+}();
+
+void spreadBits(const std::uint8_t* packed, int first, int count, std::uint8_t* indices) {
+    const std::uint8_t* in = packed + first / 8;
+    for (int i = 0; i < count / 8; ++i) {
+        std::memcpy(indices + 8 * i, bitsAsBytes[in[i]].data(), 8);
+    }
+    if (count % 8 != 0) {
+        std::memcpy(indices + count / 8 * 8, bitsAsBytes[in[count / 8]].data(), count % 8);
+    }
+}
+
+#ifdef POKUTARA_X86
+// Byte `at` of 16-byte lane `lane` takes the index of the pixel that the interleaving
+// below puts there.
+constexpr auto pixelsInLaneOrder = [] {
+    std::array<std::uint8_t, 64> order{};
+    for (int lane = 0; lane < 4; ++lane) {
+        for (int at = 0; at < 16; ++at) {
+            order[16 * lane + at] = static_cast<std::uint8_t>(16 * (at / 4) + 4 * lane + at % 4);
+        }
+    }
+    return order;
+}();
+
+// Looks up 64 indices per step: each channel byte comes from two 128-byte permutes, chosen
+// by the index's top bit, and the three channel rows are then interleaved into pixels.
+// Interleaving works within 16-byte lanes, so the indices are first put in the order that
+// makes the pixels come out in theirs.
+__attribute__((target("avx512f,avx512bw,avx512vbmi"))) int lookUpWide(
+    const std::array<std::array<std::uint8_t, 256>, 3>& channels, const std::uint8_t* indices,
+    int count, std::uint32_t* out) {
+    if (count < 64) {
+        return 0;
+    }
+    __m512i table[3][4];
+    for (int c = 0; c < 3; ++c) {
+        for (int quarter = 0; quarter < 4; ++quarter) {
+            table[c][quarter] = _mm512_load_si512(channels[c].data() + 64 * quarter);
+        }
+    }
+    const __m512i inLaneOrder = _mm512_loadu_si512(pixelsInLaneOrder.data());
+    const __m512i zero = _mm512_setzero_si512();
+    int x = 0;
+    for (; x + 64 <= count; x += 64) {
+        // (The zero-masking form, with every byte kept, spares GCC 12 a false warning.)
+        const __m512i index = _mm512_maskz_permutexvar_epi8(~__mmask64{0}, inLaneOrder,
+                                                            _mm512_loadu_si512(indices + x));
+        const __mmask64 upperHalf = _mm512_movepi8_mask(index);
+        __m512i channel[3];
+        for (int c = 0; c < 3; ++c) {
+            const __m512i lower = _mm512_permutex2var_epi8(table[c][0], index, table[c][1]);
+            const __m512i upper = _mm512_permutex2var_epi8(table[c][2], index, table[c][3]);
+            channel[c] = _mm512_mask_blend_epi8(upperHalf, lower, upper);
+        }
+        const __m512i blueGreenLow = _mm512_unpacklo_epi8(channel[0], channel[1]);
+        const __m512i blueGreenHigh = _mm512_unpackhi_epi8(channel[0], channel[1]);
+        const __m512i redLow = _mm512_unpacklo_epi8(channel[2], zero);
+        const __m512i redHigh = _mm512_unpackhi_epi8(channel[2], zero);
+        _mm512_storeu_si512(out + x, _mm512_unpacklo_epi16(blueGreenLow, redLow));
+        _mm512_storeu_si512(out + x + 16, _mm512_unpackhi_epi16(blueGreenLow, redLow));
+        _mm512_storeu_si512(out + x + 32, _mm512_unpacklo_epi16(blueGreenHigh, redHigh));
+        _mm512_storeu_si512(out + x + 48, _mm512_unpackhi_epi16(blueGreenHigh, redHigh));
+    }
+    return x;
+}
+#endif
+
+}  // namespace
+
+IndexedPixels::IndexedPixels(const Palette& palette) : palette_(palette) {
+    for (std::size_t i = 0; i < palette.size(); ++i) {
+        channels_[0][i] = static_cast<std::uint8_t>(palette[i]);
+        channels_[1][i] = static_cast<std::uint8_t>(palette[i] >> 8);
+        channels_[2][i] = static_cast<std::uint8_t>(palette[i] >> 16);
+    }
+}
+
+void IndexedPixels::lookUp(const std::uint8_t* indices, int count, std::uint32_t* out) const {
+    int x = 0;
+#ifdef POKUTARA_X86
+    if (processor().avx512vbmi) {
+        x = lookUpWide(channels_, indices, count, out);
+    }
+#endif
+    // Two pixels per store: half the stores of writing them one by one.
+    for (; x + 1 < count; x += 2) {
+        const std::uint32_t pair[2] = {palette_[indices[x]], palette_[indices[x + 1]]};
+        std::memcpy(out + x, pair, sizeof pair);
+    }
+    if (x < count) {
+        out[x] = palette_[indices[x]];
+    }
+}
+
+void IndexedPixels::decode(std::span<const std::uint8_t> packed, int bitsPerPixel, int count,
+                           std::uint32_t* out) const {
+    if (bitsPerPixel == 8) {
+        return lookUp(packed.data(), count, out);
+    }
+    std::uint8_t indices[stretch];
+    for (int first = 0; first < count; first += stretch) {
+        const int n = std::min(stretch, count - first);
+        if (bitsPerPixel == 4) {
+            spreadNibbles(packed.data(), first, n, indices);
+        } else {
+            spreadBits(packed.data(), first, n, indices);
+        }
+        lookUp(indices, n, out + first);
+    }
+}
+
+}  // namespace ui::bitmap

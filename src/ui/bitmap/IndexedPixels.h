@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "ui/bitmap/Layout.h"
+
+namespace ui::bitmap {
+
+// Turns indexed pixels into colours. Packed indices are first spread out, one byte each, a
+// stretch at a time; then a stretch of index bytes is looked up in the colour table. Where
+// the processor can permute bytes across a whole 64-byte register, the look-up is split
+// into the table's blue, green and red bytes and done 64 pixels per step.
+class IndexedPixels {
+  public:
+    explicit IndexedPixels(const Palette& palette);
+
+    // `count` pixels of `bitsPerPixel` (1, 4 or 8) from `packed`, the leftmost pixel of each
+    // byte in its highest bits. `packed` must hold them all.
+    void decode(std::span<const std::uint8_t> packed, int bitsPerPixel, int count,
+                std::uint32_t* out) const;
+
+  private:
+    void lookUp(const std::uint8_t* indices, int count, std::uint32_t* out) const;
+
+    const Palette& palette_;
+    // The table's blue, green and red bytes, each in a row of its own, for the wide look-up.
+    alignas(64) std::array<std::array<std::uint8_t, 256>, 3> channels_{};
+};
+
+}  // namespace ui::bitmap
