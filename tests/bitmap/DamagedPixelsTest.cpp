@@ -83,6 +83,19 @@ const Damage damages[] = {
          b.pixels = {0, 2, 1, 0, 1, 1, 0, 1};
      }),
      picture(2, 2, {green, green, green, white})},
+    {"RunLengthSkipsAcrossRows", changed([](TestBitmap& b) {
+         runLength8(b);
+         b.width = 3;
+         b.height = 4;
+         b.palette = {green, white, red};
+         b.pixels = {1, 1,        // one white pixel
+                     0, 2, 1, 2,  // one pixel right, two rows up
+                     1, 2,        // one red pixel
+                     0, 0,        // end of line, into the top row
+                     0, 1};       // end of bitmap before drawing it
+     }),
+     picture(3, 4,
+             {green, green, green, green, green, red, green, green, green, white, green, green})},
     {"RunLengthCutInsideALiteral", changed([](TestBitmap& b) {
          runLength8(b);
          b.pixels = {0, 4, 1, 2};

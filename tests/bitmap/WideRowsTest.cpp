@@ -4,13 +4,13 @@
 #include "PictureMatchers.h"
 #include "ui/bitmap/BitmapReader.h"
 
-// Rows long enough for the reader's fast paths (whole bytes of small pixels, several pixels
-// per load) and an odd width for the pixels after them, checked pixel by pixel against
-// what each depth's rule gives. Every row differs, so a row put in the wrong place shows.
+// Rows long enough for the reader's fast paths (up to 64 pixels per step) and an odd width
+// for the pixels after them, checked pixel by pixel against what each depth's rule gives.
+// Every row differs, so a row put in the wrong place shows.
 namespace bitmaptest {
 namespace {
 
-constexpr int width = 37;
+constexpr int width = 137;
 constexpr int height = 3;
 
 struct Depth {
@@ -27,10 +27,14 @@ std::uint8_t byteAt(int x, int y, int i) {
     return static_cast<std::uint8_t>(x * 37 + y * 101 + i * 59);
 }
 
-std::uint32_t stretched(std::uint32_t raw, std::uint32_t mask) {
+// A channel of eight bits or more keeps its top eight; a narrower one is stretched to full
+// intensity.
+std::uint32_t channel(std::uint32_t raw, std::uint32_t mask) {
     const int shift = std::countr_zero(mask);
     const std::uint32_t top = mask >> shift;
-    return (((raw & mask) >> shift) * 255 + top / 2) / top;
+    const int bits = std::bit_width(top);
+    const std::uint32_t value = (raw & mask) >> shift;
+    return bits >= 8 ? value >> (bits - 8) : (value * 255 + top / 2) / top;
 }
 
 // The colour of pixel (x, y), counted from the top, as the bitmap's rules give it.
@@ -47,12 +51,15 @@ std::uint32_t expectedPixel(const Depth& d, const TestBitmap& b, int x, int y) {
     if (bits == 24) {
         return std::uint32_t{p[2]} << 16 | std::uint32_t{p[1]} << 8 | p[0];
     }
-    if (bits == 32) {
+    if (bits == 32 && d.masks.empty()) {
         return std::uint32_t{p[2]} << 16 | std::uint32_t{p[1]} << 8 | p[0];
     }
-    const std::uint32_t raw = p[0] | std::uint32_t{p[1]} << 8;
-    return stretched(raw, d.masks[0]) << 16 | stretched(raw, d.masks[1]) << 8 |
-           stretched(raw, d.masks[2]);
+    std::uint32_t raw = 0;
+    for (int i = 0; i < bits / 8; ++i) {
+        raw |= std::uint32_t{p[i]} << (8 * i);
+    }
+    return channel(raw, d.masks[0]) << 16 | channel(raw, d.masks[1]) << 8 |
+           channel(raw, d.masks[2]);
 }
 
 TestBitmap wideBitmap(const Depth& d) {
@@ -80,18 +87,21 @@ TestBitmap wideBitmap(const Depth& d) {
     return b;
 }
 
+ui::PixelBuffer expectedPixels(const Depth& d, const TestBitmap& b) {
+    ui::PixelBuffer expected;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            expected.push_back(expectedPixel(d, b, x, y));
+        }
+    }
+    return expected;
+}
+
 class WideRows : public testing::TestWithParam<Depth> {};
 
 TEST_P(WideRows, EveryPixelFollowsItsDepthsRule) {
     const TestBitmap b = wideBitmap(GetParam());
-    ui::PixelBuffer expected;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            expected.push_back(expectedPixel(GetParam(), b, x, y));
-        }
-    }
-    const ui::Picture decoded = ui::decodeBitmap(b.bytes());
-    EXPECT_EQ(decoded.pixels, expected);
+    EXPECT_EQ(ui::decodeBitmap(b.bytes()).pixels, expectedPixels(GetParam(), b));
 }
 
 // Cut inside the middle row: the bottom row whole, the middle one as far as whole pixels
@@ -120,8 +130,43 @@ INSTANTIATE_TEST_SUITE_P(
     Depths, WideRows,
     testing::Values(Depth{"OneBit", 1, {}}, Depth{"FourBit", 4, {}}, Depth{"EightBit", 8, {}},
                     Depth{"TwentyFourBit", 24, {}}, Depth{"ThirtyTwoBit", 32, {}},
-                    Depth{"SixteenBitFiveSixFive", 16, {0xF800, 0x07E0, 0x001F}}),
+                    Depth{"SixteenBitFiveSixFive", 16, {0xF800, 0x07E0, 0x001F}},
+                    Depth{"SixteenBitFourFourFour", 16, {0x0F00, 0x00F0, 0x000F}},
+                    Depth{"ThirtyTwoBitTenBitChannels", 32, {0x3FF00000, 0x000FFC00, 0x000003FF}}),
     [](const auto& info) { return info.param.name; });
+
+// The same rows run-length encoded, each row one literal: an encoder writes a row without
+// repeats that way.
+std::vector<std::uint8_t> literalRows(const TestBitmap& plain) {
+    const int bits = plain.bitsPerPixel;
+    const std::size_t stride = plain.pixels.size() / height;
+    const std::size_t packed = (static_cast<std::size_t>(width) * bits + 7) / 8;
+    TestBitmap encoded = plain;
+    encoded.compression = bits == 8 ? 1 : 2;
+    encoded.pixels.clear();
+    for (int fileRow = 0; fileRow < height; ++fileRow) {
+        const auto row = plain.pixels.begin() + static_cast<std::ptrdiff_t>(fileRow * stride);
+        encoded.pixels.insert(encoded.pixels.end(), {0, static_cast<std::uint8_t>(width)});
+        encoded.pixels.insert(encoded.pixels.end(), row, row + static_cast<std::ptrdiff_t>(packed));
+        if (packed % 2 != 0) {
+            encoded.pixels.push_back(0);
+        }
+        encoded.pixels.insert(encoded.pixels.end(), {0, 0});
+    }
+    encoded.pixels.insert(encoded.pixels.end(), {0, 1});
+    return encoded.bytes();
+}
+
+class WideRunLengthRows : public testing::TestWithParam<Depth> {};
+
+TEST_P(WideRunLengthRows, LiteralsFollowTheColourTable) {
+    const TestBitmap plain = wideBitmap(GetParam());
+    EXPECT_EQ(ui::decodeBitmap(literalRows(plain)).pixels, expectedPixels(GetParam(), plain));
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, WideRunLengthRows,
+                         testing::Values(Depth{"RunLength8", 8, {}}, Depth{"RunLength4", 4, {}}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace bitmaptest

@@ -58,13 +58,30 @@ constexpr auto pixelsInLaneOrder = [] {
     return order;
 }();
 
-// Looks up 64 indices per step: each channel byte comes from two 128-byte permutes, chosen
+#define WIDE_BYTE_PERMUTES __attribute__((target("avx512f,avx512bw,avx512vbmi")))
+
+// The 64 index bytes of the pixels from `x` on: the bytes as they are, or each byte's two
+// nibbles, the high one first.
+template <int bitsPerPixel>
+WIDE_BYTE_PERMUTES __m512i loadIndices(const std::uint8_t* packed, int x) {
+    if constexpr (bitsPerPixel == 8) {
+        return _mm512_loadu_si512(packed + x);
+    } else {
+        const __m512i bytes = _mm512_cvtepu8_epi16(
+            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(packed + x / 2)));
+        const __m512i high = _mm512_srli_epi16(bytes, 4);
+        const __m512i low = _mm512_slli_epi16(_mm512_and_si512(bytes, _mm512_set1_epi16(0x0F)), 8);
+        return _mm512_or_si512(high, low);
+    }
+}
+
+// Looks up 64 pixels per step: each channel byte comes from two 128-byte permutes, chosen
 // by the index's top bit, and the three channel rows are then interleaved into pixels.
 // Interleaving works within 16-byte lanes, so the indices are first put in the order that
-// makes the pixels come out in theirs.
-__attribute__((target("avx512f,avx512bw,avx512vbmi"))) int lookUpWide(
-    const std::array<std::array<std::uint8_t, 256>, 3>& channels, const std::uint8_t* indices,
-    int count, std::uint32_t* out) {
+// makes the pixels come out in theirs. Returns how many pixels it did.
+template <int bitsPerPixel>
+WIDE_BYTE_PERMUTES int lookUpWide(const std::array<std::array<std::uint8_t, 256>, 3>& channels,
+                                  const std::uint8_t* packed, int count, std::uint32_t* out) {
     if (count < 64) {
         return 0;
     }
@@ -80,7 +97,7 @@ __attribute__((target("avx512f,avx512bw,avx512vbmi"))) int lookUpWide(
     for (; x + 64 <= count; x += 64) {
         // (The zero-masking form, with every byte kept, spares GCC 12 a false warning.)
         const __m512i index = _mm512_maskz_permutexvar_epi8(~__mmask64{0}, inLaneOrder,
-                                                            _mm512_loadu_si512(indices + x));
+                                                            loadIndices<bitsPerPixel>(packed, x));
         const __mmask64 upperHalf = _mm512_movepi8_mask(index);
         __m512i channel[3];
         for (int c = 0; c < 3; ++c) {
@@ -115,7 +132,7 @@ void IndexedPixels::lookUp(const std::uint8_t* indices, int count, std::uint32_t
     int x = 0;
 #ifdef POKUTARA_X86
     if (processor().avx512vbmi) {
-        x = lookUpWide(channels_, indices, count, out);
+        x = lookUpWide<8>(channels_, indices, count, out);
     }
 #endif
     // Two pixels per store: half the stores of writing them one by one.
@@ -133,8 +150,14 @@ void IndexedPixels::decode(std::span<const std::uint8_t> packed, int bitsPerPixe
     if (bitsPerPixel == 8) {
         return lookUp(packed.data(), count, out);
     }
+    int done = 0;
+#ifdef POKUTARA_X86
+    if (bitsPerPixel == 4 && processor().avx512vbmi) {
+        done = lookUpWide<4>(channels_, packed.data(), count, out);
+    }
+#endif
     std::uint8_t indices[stretch];
-    for (int first = 0; first < count; first += stretch) {
+    for (int first = done; first < count; first += stretch) {
         const int n = std::min(stretch, count - first);
         if (bitsPerPixel == 4) {
             spreadNibbles(packed.data(), first, n, indices);

@@ -1,11 +1,15 @@
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 #include "ui/bitmap/IndexedPixels.h"
 #include "ui/bitmap/PixelDecoders.h"
 
 namespace ui::bitmap {
 namespace {
+
+// Four pixels in one vector register, in a form every compiler we build with understands.
+using FourPixels = std::uint32_t __attribute__((vector_size(16)));
 
 // Second byte of an escape (a first byte of zero); any larger value starts a literal.
 constexpr std::uint8_t endOfLine = 0;
@@ -30,16 +34,21 @@ class Pen {
     bool inside() const { return y_ < height_; }
 
     // A run of `count` pixels that alternate between two colours (the same one in RLE8).
+    // Runs are mostly short, so they are stored four pixels at a time with no loop set-up,
+    // even past the run's end: pixels ahead of the pen are always written again later.
     void run(int count, std::uint8_t first, std::uint8_t second) {
         const int n = room(count);
+        const std::uint32_t a = palette_[first];
+        const std::uint32_t b = palette_[second];
+        const FourPixels pattern = {a, b, a, b};
         std::uint32_t* out = row_ + x_;
-        if (first == second) {
-            std::fill_n(out, n, palette_[first]);
-        } else {
-            const std::uint32_t colours[2] = {palette_[first], palette_[second]};
-            for (int i = 0; i < n; ++i) {
-                out[i] = colours[i % 2];
-            }
+        const int spare = width_ - x_;
+        int i = 0;
+        for (; i < n && i + 4 <= spare; i += 4) {
+            std::memcpy(out + i, &pattern, sizeof pattern);
+        }
+        for (; i < n; ++i) {
+            out[i] = i % 2 == 0 ? a : b;
         }
         x_ += n;
     }
