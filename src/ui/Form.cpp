@@ -51,8 +51,9 @@ void Form::composeFrame(Rect dirty) {
     const Rect client = clientArea();
     if (frame_.width != client.width || frame_.height != client.height) {
         frame_ = Picture{client.width, client.height,
-                         std::vector<std::uint32_t>(static_cast<std::size_t>(client.width) *
-                                                    static_cast<std::size_t>(client.height))};
+                         PixelBuffer(static_cast<std::size_t>(client.width) *
+                                         static_cast<std::size_t>(client.height),
+                                     0)};
         stale_ = client;
     }
     const Rect area = dirty.united(stale_).intersected(client);
