@@ -22,12 +22,12 @@ constexpr std::uint8_t delta = 2;
 // value zero as it goes, and each pixel of the picture is written exactly once.
 class Pen {
   public:
-    Pen(const Layout& layout, std::uint32_t zero, Picture& picture)
+    Pen(const Layout& layout, const IndexedPixels& indexed, std::uint32_t zero, Picture& picture)
         : width_(layout.width),
           height_(layout.height),
           zero_(zero),
           palette_(layout.palette),
-          indexed_(layout.palette),
+          indexed_(indexed),
           row_(rowStart(picture, 0)),
           picture_(picture) {}
 
@@ -93,7 +93,7 @@ class Pen {
     int height_;
     std::uint32_t zero_;
     const Palette& palette_;
-    IndexedPixels indexed_;
+    const IndexedPixels& indexed_;
     int x_ = 0;
     int y_ = 0;
     std::uint32_t* row_;
@@ -102,10 +102,10 @@ class Pen {
 
 class RleDecoder {
   public:
-    RleDecoder(const Layout& layout, std::span<const std::uint8_t> data, std::uint32_t zero,
-               Picture& picture)
+    RleDecoder(const Layout& layout, const IndexedPixels& indexed,
+               std::span<const std::uint8_t> data, std::uint32_t zero, Picture& picture)
         : data_(data),
-          pen_(layout, zero, picture),
+          pen_(layout, indexed, zero, picture),
           nibbles_(layout.compression == Compression::rle4) {}
 
     void run() {
@@ -188,7 +188,10 @@ class RleDecoder {
 void decodeRlePixels(const Layout& layout, std::span<const std::uint8_t> data, std::uint32_t zero,
                      Picture& picture) {
     picture.pixels.resize(static_cast<std::size_t>(layout.width) * layout.height);
-    RleDecoder(layout, data, zero, picture).run();
+    // Kept apart from the decoder, whose position then stays in registers: only the
+    // look-up is handed to code that is not inlined.
+    const IndexedPixels indexed(layout.palette);
+    RleDecoder(layout, indexed, data, zero, picture).run();
 }
 
 }  // namespace ui::bitmap
