@@ -58,33 +58,41 @@ constexpr auto pixelsInLaneOrder = [] {
     return order;
 }();
 
-#define WIDE_BYTE_PERMUTES __attribute__((target("avx512f,avx512bw,avx512vbmi")))
+#define WIDE_BYTE_PERMUTES __attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi")))
 
-// The 64 index bytes of the pixels from `x` on: the bytes as they are, or each byte's two
-// nibbles, the high one first.
+// The index bytes of the `count` pixels (at most 64) from `x` on: the bytes as they are,
+// or each byte's two nibbles, the high one first. Masked loads read no byte beyond them.
 template <int bitsPerPixel>
-WIDE_BYTE_PERMUTES __m512i loadIndices(const std::uint8_t* packed, int x) {
+WIDE_BYTE_PERMUTES __m512i loadIndices(const std::uint8_t* packed, int x, int count) {
+    const auto firstBytes = [](int n) { return n == 64 ? ~__mmask64{0} : (__mmask64{1} << n) - 1; };
     if constexpr (bitsPerPixel == 8) {
-        return _mm512_loadu_si512(packed + x);
+        return _mm512_maskz_loadu_epi8(firstBytes(count), packed + x);
     } else {
-        const __m512i bytes = _mm512_cvtepu8_epi16(
-            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(packed + x / 2)));
+        const auto firstHalf = static_cast<__mmask32>(firstBytes((count + 1) / 2));
+        const __m512i bytes =
+            _mm512_cvtepu8_epi16(_mm256_maskz_loadu_epi8(firstHalf, packed + x / 2));
         const __m512i high = _mm512_srli_epi16(bytes, 4);
         const __m512i low = _mm512_slli_epi16(_mm512_and_si512(bytes, _mm512_set1_epi16(0x0F)), 8);
         return _mm512_or_si512(high, low);
     }
 }
 
-// Looks up 64 pixels per step: each channel byte comes from two 128-byte permutes, chosen
-// by the index's top bit, and the three channel rows are then interleaved into pixels.
-// Interleaving works within 16-byte lanes, so the indices are first put in the order that
-// makes the pixels come out in theirs. Returns how many pixels it did.
-template <int bitsPerPixel>
-WIDE_BYTE_PERMUTES int lookUpWide(const std::array<std::array<std::uint8_t, 256>, 3>& channels,
-                                  const std::uint8_t* packed, int count, std::uint32_t* out) {
-    if (count < 64) {
-        return 0;
+// Stores the first `count` (at most 16) of sixteen pixels.
+WIDE_BYTE_PERMUTES void storePixels(std::uint32_t* out, __m512i pixels, int count) {
+    if (count >= 16) {
+        _mm512_storeu_si512(out, pixels);
+    } else if (count > 0) {
+        _mm512_mask_storeu_epi32(out, static_cast<__mmask16>((1u << count) - 1), pixels);
     }
+}
+
+// Looks up 64 pixels per step, the last step masked to what is left: each channel byte
+// comes from two 128-byte permutes, chosen by the index's top bit, and the three channel
+// rows are then interleaved into pixels. Interleaving works within 16-byte lanes, so the
+// indices are first put in the order that makes the pixels come out in theirs.
+template <int bitsPerPixel>
+WIDE_BYTE_PERMUTES void lookUpWide(const std::array<std::array<std::uint8_t, 256>, 3>& channels,
+                                   const std::uint8_t* packed, int count, std::uint32_t* out) {
     __m512i table[3][4];
     for (int c = 0; c < 3; ++c) {
         for (int quarter = 0; quarter < 4; ++quarter) {
@@ -93,11 +101,11 @@ WIDE_BYTE_PERMUTES int lookUpWide(const std::array<std::array<std::uint8_t, 256>
     }
     const __m512i inLaneOrder = _mm512_loadu_si512(pixelsInLaneOrder.data());
     const __m512i zero = _mm512_setzero_si512();
-    int x = 0;
-    for (; x + 64 <= count; x += 64) {
+    for (int x = 0; x < count; x += 64) {
+        const int step = std::min(64, count - x);
         // (The zero-masking form, with every byte kept, spares GCC 12 a false warning.)
-        const __m512i index = _mm512_maskz_permutexvar_epi8(~__mmask64{0}, inLaneOrder,
-                                                            loadIndices<bitsPerPixel>(packed, x));
+        const __m512i index = _mm512_maskz_permutexvar_epi8(
+            ~__mmask64{0}, inLaneOrder, loadIndices<bitsPerPixel>(packed, x, step));
         const __mmask64 upperHalf = _mm512_movepi8_mask(index);
         __m512i channel[3];
         for (int c = 0; c < 3; ++c) {
@@ -109,13 +117,15 @@ WIDE_BYTE_PERMUTES int lookUpWide(const std::array<std::array<std::uint8_t, 256>
         const __m512i blueGreenHigh = _mm512_unpackhi_epi8(channel[0], channel[1]);
         const __m512i redLow = _mm512_unpacklo_epi8(channel[2], zero);
         const __m512i redHigh = _mm512_unpackhi_epi8(channel[2], zero);
-        _mm512_storeu_si512(out + x, _mm512_unpacklo_epi16(blueGreenLow, redLow));
-        _mm512_storeu_si512(out + x + 16, _mm512_unpackhi_epi16(blueGreenLow, redLow));
-        _mm512_storeu_si512(out + x + 32, _mm512_unpacklo_epi16(blueGreenHigh, redHigh));
-        _mm512_storeu_si512(out + x + 48, _mm512_unpackhi_epi16(blueGreenHigh, redHigh));
+        storePixels(out + x, _mm512_unpacklo_epi16(blueGreenLow, redLow), step);
+        storePixels(out + x + 16, _mm512_unpackhi_epi16(blueGreenLow, redLow), step - 16);
+        storePixels(out + x + 32, _mm512_unpacklo_epi16(blueGreenHigh, redHigh), step - 32);
+        storePixels(out + x + 48, _mm512_unpackhi_epi16(blueGreenHigh, redHigh), step - 48);
     }
-    return x;
 }
+
+// Below this many pixels, loading the tables costs more than looking up one by one.
+constexpr int fewestForWideLookUp = 16;
 #endif
 
 }  // namespace
@@ -129,12 +139,12 @@ IndexedPixels::IndexedPixels(const Palette& palette) : palette_(palette) {
 }
 
 void IndexedPixels::lookUp(const std::uint8_t* indices, int count, std::uint32_t* out) const {
-    int x = 0;
 #ifdef POKUTARA_X86
-    if (processor().avx512vbmi) {
-        x = lookUpWide<8>(channels_, indices, count, out);
+    if (processor().avx512vbmi && count >= fewestForWideLookUp) {
+        return lookUpWide<8>(channels_, indices, count, out);
     }
 #endif
+    int x = 0;
     // Two pixels per store: half the stores of writing them one by one.
     for (; x + 1 < count; x += 2) {
         const std::uint32_t pair[2] = {palette_[indices[x]], palette_[indices[x + 1]]};
@@ -150,14 +160,13 @@ void IndexedPixels::decode(std::span<const std::uint8_t> packed, int bitsPerPixe
     if (bitsPerPixel == 8) {
         return lookUp(packed.data(), count, out);
     }
-    int done = 0;
 #ifdef POKUTARA_X86
-    if (bitsPerPixel == 4 && processor().avx512vbmi) {
-        done = lookUpWide<4>(channels_, packed.data(), count, out);
+    if (bitsPerPixel == 4 && processor().avx512vbmi && count >= fewestForWideLookUp) {
+        return lookUpWide<4>(channels_, packed.data(), count, out);
     }
 #endif
     std::uint8_t indices[stretch];
-    for (int first = done; first < count; first += stretch) {
+    for (int first = 0; first < count; first += stretch) {
         const int n = std::min(stretch, count - first);
         if (bitsPerPixel == 4) {
             spreadNibbles(packed.data(), first, n, indices);

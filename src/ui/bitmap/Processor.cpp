@@ -10,7 +10,8 @@ const ProcessorFeatures& processor() {
         found.ssse3 = __builtin_cpu_supports("ssse3");
         found.avx2 = __builtin_cpu_supports("avx2");
         found.avx512bw = __builtin_cpu_supports("avx512bw");
-        found.avx512vbmi = found.avx512bw && __builtin_cpu_supports("avx512vbmi");
+        found.avx512vbmi = found.avx512bw && __builtin_cpu_supports("avx512vl") &&
+                           __builtin_cpu_supports("avx512vbmi");
         return found;
     }();
     return features;

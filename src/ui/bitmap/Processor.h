@@ -12,7 +12,8 @@ struct ProcessorFeatures {
     bool ssse3 = false;
     bool avx2 = false;
     bool avx512bw = false;
-    // Permutes of single bytes across a whole 64-byte register.
+    // Permutes of single bytes across a whole 64-byte register (with the 512-bit byte and
+    // narrower-register instructions that come with it).
     bool avx512vbmi = false;
 };
 
