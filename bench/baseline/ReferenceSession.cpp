@@ -68,7 +68,11 @@ class ReferenceField : public QWidget {
     }
 
   protected:
-    void mousePressEvent(QMouseEvent*) override {}
+    // Nothing to do on a press, but timed as the game's press is, so that both sides pay
+    // the same for being measured (a CPU clock read costs over a microsecond here).
+    void mousePressEvent(QMouseEvent*) override {
+        timed([] {});
+    }
     void mouseReleaseEvent(QMouseEvent*) override {
         timed([this] {
             if (!started_) {
