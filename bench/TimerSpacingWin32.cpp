@@ -1,15 +1,19 @@
 // How evenly the Win32 backend's timers tick, on Windows or under Wine: the flight's 20 ms
 // timer and the countdown's 1000 ms timer run for ten seconds. For each: the ticks, their
 // mean interval, the time from the start to the last tick against when it was due, and the
-// ticks lost (a gap of one and a half intervals or more) or doubled (under half of one).
+// ticks lost (a gap of one and a half intervals or more) or doubled (under half of one);
+// then, as rows for bench/run, the time from the start to the last tick against when that
+// tick was due.
 // The timers start from the loop, once the window is up: showing it first can stall the
 // loop for seconds under Wine. Run: wine64 build-windows-x64/bench/timer_spacing.exe [seconds]
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <string>
 #include <vector>
 
+#include "Rows.h"
 #include "ui/win32/Win32Backend.h"
 
 namespace {
@@ -81,6 +85,11 @@ void report(int interval, Clock::time_point start, const std::vector<Clock::time
         "(%zu due), %d lost, %d doubled\n",
         interval, ticks.size(), mean, millis(ticks.back() - start),
         static_cast<std::size_t>(interval) * ticks.size(), lost, doubled);
+    const std::string count = std::to_string(ticks.size());
+    bench::printRow("Windows build under Wine: " + std::to_string(interval) + " ms timer, " +
+                        count + " ticks, start to last",
+                    millis(ticks.back() - start), "when the last tick was due",
+                    static_cast<double>(interval) * static_cast<double>(ticks.size()), "ms");
 }
 
 }  // namespace

@@ -4,11 +4,13 @@
 
 Prints the download's sizes, the time from navigation to the first frame, and how the
 page's timers hold their intervals: a page-side run of a 20 ms timer, and the game's own
-countdown of ten 1000 ms ticks started by a click.
+countdown of ten 1000 ms ticks started by a click. The figures bench/run puts in its table
+are also printed as its rows (see bench/Rows.h).
 """
 
 import gzip
 import os
+import sys
 import statistics
 import time
 
@@ -31,6 +33,11 @@ WebPage.startTimer = (interval) => {
 """
 
 
+def row(figure, ours, reference, theirs, unit):
+    print(f"row\t{figure}\t{ours:.6g}\t{reference}\t{theirs:.6g}\t{unit}\t-")
+    sys.stdout.flush()
+
+
 def sizes():
     for name in sorted(os.listdir(SITE)):
         path = os.path.join(SITE, name)
@@ -49,6 +56,8 @@ def first_frames(site):
         page.close()
     print(f"first frame after navigation: {', '.join(f'{t:.0f}' for t in times)} ms"
           f" (median {statistics.median(times):.0f} ms)")
+    row(f"browser: navigation to the first frame (median of {RUNS})", statistics.median(times),
+        "-", 0, "ms")
 
 
 def timers(site):
@@ -64,6 +73,8 @@ def timers(site):
         gaps = [b - a for a, b in zip(ticks, ticks[1:])]
         print(f"20 ms timer: {len(gaps)} intervals, mean {statistics.mean(gaps):.3f} ms,"
               f" min {min(gaps):.2f}, max {max(gaps):.2f}, stdev {statistics.stdev(gaps):.2f}")
+        row(f"browser: 20 ms timer, mean of {len(gaps)} intervals", statistics.mean(gaps),
+            "the interval", 20, "ms")
 
         for spot in SPOTS:
             page.click(*spot)
@@ -77,6 +88,8 @@ def timers(site):
                 gaps = [b - a for a, b in zip([started] + ticks, ticks)]
                 print(f"countdown: ten ticks {ticks[9] - started:.1f} ms after it started;"
                       f" intervals {', '.join(f'{g:.0f}' for g in gaps[:10])} ms")
+                row("browser: 1000 ms timer, 10 ticks, start to last", ticks[9] - started,
+                    "when the last tick was due", 10000, "ms")
     finally:
         page.close()
 
