@@ -52,8 +52,7 @@ void Form::composeFrame(Rect dirty) {
     if (frame_.width != client.width || frame_.height != client.height) {
         frame_ = Picture{client.width, client.height,
                          PixelBuffer(static_cast<std::size_t>(client.width) *
-                                         static_cast<std::size_t>(client.height),
-                                     0)};
+                                     static_cast<std::size_t>(client.height))};
         stale_ = client;
     }
     const Rect area = dirty.united(stale_).intersected(client);
