@@ -27,6 +27,7 @@
 #include "ui/Dialogs.h"
 #include "ui/Errors.h"
 #include "ui/qt/StartupMessages.h"
+#include "ui/qt/WarmHeap.h"
 
 namespace ui::qt {
 
@@ -263,11 +264,16 @@ struct QtBackend::Native {
             warmUp(font);
         }
         events->firstFrameShown();
+        // Room for a window-sized picture and the bytes it is read from.
+        const auto frameBytes = static_cast<std::size_t>(field->width()) *
+                                static_cast<std::size_t>(field->height()) * sizeof(std::uint32_t);
+        warmHeap(2 * frameBytes);
     }
 };
 
 QtBackend::QtBackend() : native_(std::make_unique<Native>()) {
     native_->startup.release();
+    keepFreedMemory();
 }
 
 QtBackend::~QtBackend() = default;
