@@ -8,10 +8,11 @@
 
 namespace ui::bitmap {
 
-// Turns indexed pixels into colours. Packed indices are first spread out, one byte each, a
-// stretch at a time; then a stretch of index bytes is looked up in the colour table. Where
-// the processor can permute bytes across a whole 64-byte register, the look-up is split
-// into the table's blue, green and red bytes and done 64 pixels per step.
+// Turns indexed pixels into colours. Where the processor can permute bytes across a whole
+// 64-byte register, 64 pixels are looked up per step in the table's blue, green and red
+// bytes, 4-bit indices spread out in the register itself. Elsewhere, and for 1-bit pixels,
+// packed indices are first spread out one byte each, a stretch at a time, and a stretch of
+// index bytes is then looked up.
 class IndexedPixels {
   public:
     explicit IndexedPixels(const Palette& palette);
