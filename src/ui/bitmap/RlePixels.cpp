@@ -19,7 +19,7 @@ constexpr std::uint8_t delta = 2;
 // Where the next pixel goes. Codes that reach past the right edge are cut off there and
 // never wrap into the next row; a code that moves above the top row ends the bitmap. The
 // pen only ever moves forward, so every pixel it passes over without drawing is set to
-// value zero as it goes, and each pixel of the picture is written exactly once.
+// value zero as it goes: no pixel is left unset, and the picture needs no clearing first.
 class Pen {
   public:
     Pen(const Layout& layout, const IndexedPixels& indexed, std::uint32_t zero, Picture& picture)
