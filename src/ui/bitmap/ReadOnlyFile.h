@@ -22,6 +22,10 @@ class ReadOnlyFile {
     std::vector<std::uint8_t> read(std::uint64_t offset, std::size_t count) const;
 
   private:
+    // Up to `count` bytes at `offset` into `into`: how many it read, 0 at the end of the file.
+    // Throws StreamReadError if the system fails to read. One per system.
+    std::size_t readAt(std::uint8_t* into, std::size_t count, std::uint64_t offset) const;
+
 #if defined(_WIN32)
     void* handle_ = nullptr;
 #else

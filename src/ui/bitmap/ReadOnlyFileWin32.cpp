@@ -68,36 +68,21 @@ ReadOnlyFile::~ReadOnlyFile() {
     ::CloseHandle(handle_);
 }
 
-std::vector<std::uint8_t> ReadOnlyFile::read(std::uint64_t offset, std::size_t count) const {
-    if (size_) {
-        if (offset >= *size_) {
-            return {};
+// Each read names its own position, as pread does.
+std::size_t ReadOnlyFile::readAt(std::uint8_t* into, std::size_t count,
+                                 std::uint64_t offset) const {
+    OVERLAPPED position{};
+    position.Offset = static_cast<DWORD>(offset);
+    position.OffsetHigh = static_cast<DWORD>(offset >> 32);
+    const auto wanted = static_cast<DWORD>(std::min<std::size_t>(count, 1u << 30));
+    DWORD n = 0;
+    if (!::ReadFile(handle_, into, wanted, &n, &position)) {
+        if (::GetLastError() == ERROR_HANDLE_EOF) {
+            return 0;
         }
-        count = static_cast<std::size_t>(std::min<std::uint64_t>(count, *size_ - offset));
+        throw StreamReadError();
     }
-    std::vector<std::uint8_t> bytes(count);
-    std::size_t got = 0;
-    while (got < count) {
-        // Each read names its own position, as pread does.
-        const std::uint64_t at = offset + got;
-        OVERLAPPED position{};
-        position.Offset = static_cast<DWORD>(at);
-        position.OffsetHigh = static_cast<DWORD>(at >> 32);
-        const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(count - got, 1u << 30));
-        DWORD n = 0;
-        if (!::ReadFile(handle_, bytes.data() + got, wanted, &n, &position)) {
-            if (::GetLastError() == ERROR_HANDLE_EOF) {
-                break;
-            }
-            throw StreamReadError();
-        }
-        if (n == 0) {
-            break;
-        }
-        got += n;
-    }
-    bytes.resize(got);
-    return bytes;
+    return n;
 }
 
 }  // namespace ui::bitmap
