@@ -132,6 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Depth{"TwentyFourBit", 24, {}}, Depth{"ThirtyTwoBit", 32, {}},
                     Depth{"SixteenBitFiveSixFive", 16, {0xF800, 0x07E0, 0x001F}},
                     Depth{"SixteenBitFourFourFour", 16, {0x0F00, 0x00F0, 0x000F}},
+                    Depth{"SixteenBitEightBitRed", 16, {0xFF00, 0x00F0, 0x000F}},
                     Depth{"ThirtyTwoBitTenBitChannels", 32, {0x3FF00000, 0x000FFC00, 0x000003FF}}),
     [](const auto& info) { return info.param.name; });
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstring>
 
-#include "ui/bitmap/Processor.h"
+#include "ui/bitmap/WideChannels.h"
 
 namespace ui::bitmap {
 namespace {
@@ -46,29 +46,14 @@ void spreadBits(const std::uint8_t* packed, int first, int count, std::uint8_t* 
 }
 
 #ifdef POKUTARA_X86
-// Byte `at` of 16-byte lane `lane` takes the index of the pixel that the interleaving
-// below puts there.
-constexpr auto pixelsInLaneOrder = [] {
-    std::array<std::uint8_t, 64> order{};
-    for (int lane = 0; lane < 4; ++lane) {
-        for (int at = 0; at < 16; ++at) {
-            order[16 * lane + at] = static_cast<std::uint8_t>(16 * (at / 4) + 4 * lane + at % 4);
-        }
-    }
-    return order;
-}();
-
-#define WIDE_BYTE_PERMUTES __attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi")))
-
 // The index bytes of the `count` pixels (at most 64) from `x` on: the bytes as they are,
 // or each byte's two nibbles, the high one first. Masked loads read no byte beyond them.
 template <int bitsPerPixel>
-WIDE_BYTE_PERMUTES __m512i loadIndices(const std::uint8_t* packed, int x, int count) {
-    const auto firstBytes = [](int n) { return n == 64 ? ~__mmask64{0} : (__mmask64{1} << n) - 1; };
+POKUTARA_WIDE_BYTE_PERMUTES __m512i loadIndices(const std::uint8_t* packed, int x, int count) {
     if constexpr (bitsPerPixel == 8) {
-        return _mm512_maskz_loadu_epi8(firstBytes(count), packed + x);
+        return _mm512_maskz_loadu_epi8(wide::firstBits(count), packed + x);
     } else {
-        const auto firstHalf = static_cast<__mmask32>(firstBytes((count + 1) / 2));
+        const auto firstHalf = static_cast<__mmask32>(wide::firstBits((count + 1) / 2));
         const __m512i bytes =
             _mm512_cvtepu8_epi16(_mm256_maskz_loadu_epi8(firstHalf, packed + x / 2));
         const __m512i high = _mm512_srli_epi16(bytes, 4);
@@ -77,30 +62,20 @@ WIDE_BYTE_PERMUTES __m512i loadIndices(const std::uint8_t* packed, int x, int co
     }
 }
 
-// Stores the first `count` (at most 16) of sixteen pixels.
-WIDE_BYTE_PERMUTES void storePixels(std::uint32_t* out, __m512i pixels, int count) {
-    if (count >= 16) {
-        _mm512_storeu_si512(out, pixels);
-    } else if (count > 0) {
-        _mm512_mask_storeu_epi32(out, static_cast<__mmask16>((1u << count) - 1), pixels);
-    }
-}
-
 // Looks up 64 pixels per step, the last step masked to what is left: each channel byte
-// comes from two 128-byte permutes, chosen by the index's top bit, and the three channel
-// rows are then interleaved into pixels. Interleaving works within 16-byte lanes, so the
-// indices are first put in the order that makes the pixels come out in theirs.
+// comes from two 128-byte permutes, chosen by the index's top bit. The indices are first
+// put in the order the interleaving into pixels needs.
 template <int bitsPerPixel>
-WIDE_BYTE_PERMUTES void lookUpWide(const std::array<std::array<std::uint8_t, 256>, 3>& channels,
-                                   const std::uint8_t* packed, int count, std::uint32_t* out) {
+POKUTARA_WIDE_BYTE_PERMUTES void lookUpWide(
+    const std::array<std::array<std::uint8_t, 256>, 3>& channels, const std::uint8_t* packed,
+    int count, std::uint32_t* out) {
     __m512i table[3][4];
     for (int c = 0; c < 3; ++c) {
         for (int quarter = 0; quarter < 4; ++quarter) {
             table[c][quarter] = _mm512_load_si512(channels[c].data() + 64 * quarter);
         }
     }
-    const __m512i inLaneOrder = _mm512_loadu_si512(pixelsInLaneOrder.data());
-    const __m512i zero = _mm512_setzero_si512();
+    const __m512i inLaneOrder = _mm512_loadu_si512(wide::pixelsInLaneOrder.data());
     for (int x = 0; x < count; x += 64) {
         const int step = std::min(64, count - x);
         // (The zero-masking form, with every byte kept, spares GCC 12 a false warning.)
@@ -113,14 +88,7 @@ WIDE_BYTE_PERMUTES void lookUpWide(const std::array<std::array<std::uint8_t, 256
             const __m512i upper = _mm512_permutex2var_epi8(table[c][2], index, table[c][3]);
             channel[c] = _mm512_mask_blend_epi8(upperHalf, lower, upper);
         }
-        const __m512i blueGreenLow = _mm512_unpacklo_epi8(channel[0], channel[1]);
-        const __m512i blueGreenHigh = _mm512_unpackhi_epi8(channel[0], channel[1]);
-        const __m512i redLow = _mm512_unpacklo_epi8(channel[2], zero);
-        const __m512i redHigh = _mm512_unpackhi_epi8(channel[2], zero);
-        storePixels(out + x, _mm512_unpacklo_epi16(blueGreenLow, redLow), step);
-        storePixels(out + x + 16, _mm512_unpackhi_epi16(blueGreenLow, redLow), step - 16);
-        storePixels(out + x + 32, _mm512_unpacklo_epi16(blueGreenHigh, redHigh), step - 32);
-        storePixels(out + x + 48, _mm512_unpackhi_epi16(blueGreenHigh, redHigh), step - 48);
+        wide::storePixels(channel[0], channel[1], channel[2], out + x, step);
     }
 }
 

@@ -7,6 +7,8 @@
 #include "ui/bitmap/IndexedPixels.h"
 #include "ui/bitmap/PixelDecoders.h"
 #include "ui/bitmap/Processor.h"
+#include "ui/bitmap/SixteenBitPixels.h"
+#include "ui/bitmap/WideChannels.h"
 
 // Each loop here runs once per pixel of a picture as large as the scene, so each is written
 // to reach memory speed: direct colour rows are plain arithmetic without branches, which
@@ -68,8 +70,9 @@ constexpr auto twentyFourBitSpread = [] {
 
 // Sixteen pixels per permute: 48 bytes in, 64 out, the top byte of each zero. The load is
 // masked to the 48 bytes, so it never reads past them.
-__attribute__((target("avx512f,avx512bw,avx512vbmi"))) int decodeTwentyFourBitPermuted(
-    const std::uint8_t* in, std::size_t size, int count, std::uint32_t* out) {
+POKUTARA_WIDE_BYTE_PERMUTES int decodeTwentyFourBitPermuted(const std::uint8_t* in,
+                                                            std::size_t size, int count,
+                                                            std::uint32_t* out) {
     constexpr __mmask64 colourBytes = 0x7777'7777'7777'7777;
     constexpr __mmask64 fortyEightBytes = 0x0000'FFFF'FFFF'FFFF;
     const __m512i from = _mm512_loadu_si512(twentyFourBitSpread.data());
@@ -101,10 +104,10 @@ void decodeTwentyFourBitRow(std::span<const std::uint8_t> row, int count, std::u
     }
 }
 
-void decodeSixteenBitRow(const ChannelConverter& convert, std::span<const std::uint8_t> row,
-                         int count, std::uint32_t* out) {
+void decodeSixteenBitRow(const SixteenBitPixels& lookUp, const ChannelConverter& convert,
+                         std::span<const std::uint8_t> row, int count, std::uint32_t* out) {
     const std::uint8_t* in = row.data();
-    for (int x = 0; x < count; ++x) {
+    for (int x = lookUp(in, count, out); x < count; ++x) {
         std::uint16_t raw;
         std::memcpy(&raw, in + static_cast<std::size_t>(x) * 2, sizeof raw);
         out[x] = convert(raw);
@@ -138,12 +141,13 @@ class RowDecoder {
         : layout_(layout),
           indexed_(layout.palette),
           convert_(layout.masks),
+          sixteenBit_(layout.masks),
           standardMasks_(areStandard(layout.masks)) {}
 
     void operator()(std::span<const std::uint8_t> row, int count, std::uint32_t* out) const {
         switch (layout_.bitsPerPixel) {
             case 16:
-                return decodeSixteenBitRow(convert_, row, count, out);
+                return decodeSixteenBitRow(sixteenBit_, convert_, row, count, out);
             case 24:
                 return decodeTwentyFourBitRow(row, count, out);
             case 32:
@@ -157,6 +161,7 @@ class RowDecoder {
     const Layout& layout_;
     IndexedPixels indexed_;
     ChannelConverter convert_;
+    SixteenBitPixels sixteenBit_;
     bool standardMasks_;
 };
 
