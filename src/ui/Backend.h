@@ -33,8 +33,10 @@ struct WindowDescription {
     std::vector<MenuEntry> menuBar;
     std::span<const std::uint8_t> iconPng;
     // The faces the window draws text in, for the backend to load once the window is up
-    // rather than on the first draw.
+    // rather than on the first draw, and the characters of the texts it will draw, for
+    // the backend to have ready in those faces by then.
     std::vector<Font> fonts;
+    std::string characters;
 };
 
 enum class MessageIcon { information, error };

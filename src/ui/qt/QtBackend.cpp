@@ -90,13 +90,22 @@ ShapedLine shape(const Font& font, const std::string& text) {
     return {font, text, layout.glyphRuns(), line.horizontalAdvance(), line.ascent()};
 }
 
-// Opening a face and building its glyph cache takes milliseconds; done while the window
-// is idle after its first frame, it keeps that cost off the first draw.
-void warmUp(const Font& font) {
-    QImage scratch(64, 32, QImage::Format_RGB32);
+// Opening a face and rendering its glyphs takes milliseconds; done while the window is
+// idle after its first frame, it keeps that cost off the draws.
+// Drawn as drawText draws, in the same colour, so that the glyphs land in the cache it
+// uses: Qt keeps glyphs apart by colour, and by where they fall within a pixel, in
+// quarters.
+void warmUp(const Font& font, const std::string& characters) {
+    const ShapedLine line = shape(font, scriptSample.toStdString() + characters);
+    QImage scratch(static_cast<int>(line.width) + font.pixelHeight, 2 * font.pixelHeight,
+                   QImage::Format_RGB32);
     QPainter painter(&scratch);
-    painter.setFont(faceOf(font));
-    painter.drawText(QPointF(0, 24), scriptSample);
+    painter.setPen(QColor(QRgb(font.color)));
+    for (const double quarter : {0.0, 0.25, 0.5, 0.75}) {
+        for (const QGlyphRun& run : line.glyphs) {
+            painter.drawGlyphRun(QPointF(quarter, 0), run);
+        }
+    }
 }
 
 class PlayField : public QWidget {
@@ -252,6 +261,7 @@ struct QtBackend::Native {
     PlayField* field = nullptr;
     std::vector<std::uint8_t> iconPng;
     std::vector<Font> fonts;
+    std::string characters;
     ShapedLine lastLine;
 
     // What the first frame does not need waits until it is shown.
@@ -261,7 +271,7 @@ struct QtBackend::Native {
             window->setWindowIcon(icon);
         }
         for (const auto& font : fonts) {
-            warmUp(font);
+            warmUp(font, characters);
         }
         events->firstFrameShown();
         // Room for a window-sized picture and the bytes it is read from.
@@ -291,6 +301,7 @@ void QtBackend::openWindow(const WindowDescription& description) {
     window->setWindowTitle(QString::fromStdString(description.caption));
     native_->iconPng.assign(description.iconPng.begin(), description.iconPng.end());
     native_->fonts = description.fonts;
+    native_->characters = description.characters;
     auto* bar = window->menuBar();
     bar->setNativeMenuBar(false);
     addMenu(*bar, description.menuBar, events);
