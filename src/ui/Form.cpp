@@ -22,8 +22,8 @@ void Form::invalidate(Rect area) {
     }
 }
 
-// The title shows one picture over the whole window and nothing else: that picture is
-// presented as it is, and the form's own frame is not even needed yet.
+// While one opaque picture fills the window with nothing drawn over it (a title screen),
+// that picture is presented as it is, and the form's own frame is not even needed yet.
 const Picture& Form::compose(Rect dirty) {
     if (const Picture* whole = wholeClientPicture()) {
         stale_ = stale_.united(dirty.intersected(clientArea()));

@@ -91,10 +91,9 @@ ShapedLine shape(const Font& font, const std::string& text) {
 }
 
 // Opening a face and rendering its glyphs takes milliseconds; done while the window is
-// idle after its first frame, it keeps that cost off the draws.
-// Drawn as drawText draws, in the same colour, so that the glyphs land in the cache it
-// uses: Qt keeps glyphs apart by colour, and by where they fall within a pixel, in
-// quarters.
+// idle after its first frame, it keeps that cost off the draws. The glyphs are drawn as
+// drawText draws them and in its colour, at each quarter of a pixel, so that they land in
+// the cache it reads: Qt keeps glyphs apart by colour and by where they fall in a pixel.
 void warmUp(const Font& font, const std::string& characters) {
     const ShapedLine line = shape(font, scriptSample.toStdString() + characters);
     QImage scratch(static_cast<int>(line.width) + font.pixelHeight, 2 * font.pixelHeight,
