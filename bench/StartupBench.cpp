@@ -1,9 +1,9 @@
-// Start-up of the game against two small Qt programs: the time from starting the process
+// Start-up of the game against three small Qt programs: the time from starting the process
 // to its first painted frame, the CPU time it used until then (steadier than the wall
 // clock on a busy machine), and its peak resident memory by then. Each program carries
 // FirstFrameProbe, which reports both and ends the process. The programs take turns, one
 // unmeasured round first; each figure is the median of the runs.
-// Run under an X server: startup_bench RUNS GAME MENU_WINDOW EMPTY_WIDGET
+// Run under an X server: startup_bench RUNS GAME MENU_WINDOW ONE_ITEM_MENU_WINDOW EMPTY_WIDGET
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -89,12 +89,14 @@ double median(std::vector<double> values) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: startup_bench RUNS GAME MENU_WINDOW EMPTY_WIDGET\n");
+    if (argc != 6) {
+        std::fprintf(stderr,
+                     "usage: startup_bench RUNS GAME MENU_WINDOW ONE_ITEM_MENU_WINDOW "
+                     "EMPTY_WIDGET\n");
         return 2;
     }
     const int runs = std::max(1, std::atoi(argv[1]));
-    const std::vector<std::string> programs = {argv[2], argv[3], argv[4]};
+    const std::vector<std::string> programs = {argv[2], argv[3], argv[4], argv[5]};
     std::vector<std::vector<double>> millis(programs.size());
     std::vector<std::vector<double>> cpuMillis(programs.size());
     std::vector<std::vector<double>> peaks(programs.size());
@@ -113,19 +115,25 @@ int main(int argc, char** argv) {
             }
         }
     }
-    const char* menuWindow = "Qt main window, same caption and menu bar";
-    const char* emptyWidget = "empty 640×480 Qt widget";
-    bench::printRow("start-up to the first painted frame", median(millis[0]), menuWindow,
-                    median(millis[1]), "ms", "ratio<=1.05");
-    bench::printRow("start-up to the first painted frame", median(millis[0]), emptyWidget,
-                    median(millis[2]), "ms");
-    bench::printRow("CPU time to the first painted frame", median(cpuMillis[0]), menuWindow,
-                    median(cpuMillis[1]), "ms", "ratio<=1.05");
-    bench::printRow("CPU time to the first painted frame", median(cpuMillis[0]), emptyWidget,
-                    median(cpuMillis[2]), "ms");
-    bench::printRow("peak resident memory at the first frame", median(peaks[0]), menuWindow,
-                    median(peaks[1]), "MiB", "ratio<=1.05");
-    bench::printRow("peak resident memory at the first frame", median(peaks[0]), emptyWidget,
-                    median(peaks[2]), "MiB");
+    // The game against each baseline, the goal against both windows with a menu bar.
+    const struct {
+        const char* name;
+        const char* goal;
+    } baselines[] = {{"Qt main window, same caption and menu bar", "ratio<=1.05"},
+                     {"Qt main window, one-item menu bar", "ratio<=1.05"},
+                     {"empty 640×480 Qt widget", "-"}};
+    const struct {
+        const char* figure;
+        const std::vector<std::vector<double>>& values;
+        const char* unit;
+    } figures[] = {{"start-up to the first painted frame", millis, "ms"},
+                   {"CPU time to the first painted frame", cpuMillis, "ms"},
+                   {"peak resident memory at the first frame", peaks, "MiB"}};
+    for (const auto& figure : figures) {
+        for (std::size_t b = 0; b < std::size(baselines); ++b) {
+            bench::printRow(figure.figure, median(figure.values[0]), baselines[b].name,
+                            median(figure.values[b + 1]), figure.unit, baselines[b].goal);
+        }
+    }
     return 0;
 }
