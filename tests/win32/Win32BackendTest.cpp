@@ -271,23 +271,39 @@ TEST(Win32Window, TimersTickWhileTheAboutBoxIsOpen) {
     EXPECT_GE(p.state().ticks, 2);
 }
 
-class TickCounter : public ui::BackendEvents {
+class EventCounter : public ui::BackendEvents {
   public:
     int ticks = 0;
+    int firstFrames = 0;
+    ui::Picture frame{64, 64, ui::PixelBuffer(64 * 64, 0x123456)};
     void timerTicked(int) override { ++ticks; }
+    void firstFrameShown() override { ++firstFrames; }
     void pressed(ui::Point, bool) override {}
     void released(ui::Point) override {}
     void menuChosen(int) override {}
     void closeRequested() override {}
-    const ui::Picture& compose(ui::Rect) override { return frame_; }
-
-  private:
-    ui::Picture frame_;
+    const ui::Picture& compose(ui::Rect) override { return frame; }
 };
+
+// What waits for the first frame is told once, after that frame is painted, not before.
+TEST(Win32Window, FirstFrameShownOnceAfterItIsPainted) {
+    ui::win32::Win32Backend backend;
+    EventCounter events;
+    backend.connect(events);
+    backend.openWindow({"first frame", 64, 64, {}, {}, {}, {}});
+    const auto window = static_cast<HWND>(backend.nativeWindow());
+    EXPECT_EQ(events.firstFrames, 0);
+    ::ShowWindow(window, SW_SHOWNORMAL);
+    ::UpdateWindow(window);
+    ASSERT_TRUE(pumpUntil([&] { return events.firstFrames == 1; }));
+    backend.invalidate({0, 0, 64, 64});
+    pumpUntil([] { return false; }, 100ms);
+    EXPECT_EQ(events.firstFrames, 1);
+}
 
 TEST(Win32Timers, TickUntilStoppedAndDropATickAlreadyPosted) {
     ui::win32::Win32Backend backend;
-    TickCounter counter;
+    EventCounter counter;
     backend.connect(counter);
     const int timer = backend.startTimer(5);
     ASSERT_TRUE(pumpUntil([&] { return counter.ticks >= 3; }));

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include "ui/Errors.h"
 
@@ -21,6 +22,9 @@ namespace {
 constexpr const wchar_t* mainWindowClass = L"pokutara.main";
 constexpr const wchar_t* tickWindowClass = L"pokutara.ticks";
 constexpr UINT tickMessage = WM_APP + 1;
+// Posted once the first frame is painted, so that what waits for it runs when the window
+// is idle.
+constexpr UINT firstFrameMessage = WM_APP + 2;
 constexpr WORD iconResource = 1;
 constexpr DWORD windowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 constexpr double defaultDpi = 96.0;
@@ -301,6 +305,7 @@ struct Win32Backend::Native {
     std::unique_ptr<DibCanvas> scene;
     std::map<int, std::unique_ptr<PreciseTimer>> timers;
     int lastTimer = 0;
+    bool firstFramePainted = false;
 
     static LRESULT CALLBACK mainProcedure(HWND, UINT, WPARAM, LPARAM);
     static LRESULT CALLBACK tickProcedure(HWND, UINT, WPARAM, LPARAM);
@@ -350,6 +355,9 @@ LRESULT CALLBACK Win32Backend::Native::mainProcedure(HWND window, UINT message, 
                 return native->onClose();
             case WM_DPICHANGED:
                 return native->onDpiChanged(wParam, lParam);
+            case firstFrameMessage:
+                native->events->firstFrameShown();
+                return 0;
         }
     }
     return ::DefWindowProcW(window, message, wParam, lParam);
@@ -377,6 +385,9 @@ LRESULT Win32Backend::Native::onPaint() {
         if (const Picture& frame = events->compose(dirty);
             frame.width >= sceneWidth && frame.height >= sceneHeight) {
             scene->copyIn(frame, dirty, {dirty.left, dirty.top});
+            if (!std::exchange(firstFramePainted, true)) {
+                ::PostMessageW(window, firstFrameMessage, 0, 0);
+            }
         }
         if (device.right == sceneWidth && device.bottom == sceneHeight) {
             ::BitBlt(dc, dirty.left, dirty.top, dirty.width, dirty.height, scene->dc(), dirty.left,
