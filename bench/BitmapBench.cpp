@@ -202,43 +202,32 @@ void readFile(benchmark::State& state, const std::string& path) {
     }
 }
 
-// The CPU time of each benchmark: the median of its repetitions when it was repeated, of
-// its one run otherwise. Aggregate lines (mean, median, deviation) are not runs of their own.
+// The CPU time of each benchmark: the fastest of its repetitions. Whatever else the
+// machine does only ever adds time, so the fastest is the steadiest figure of what the
+// code itself costs, for ours and the references alike. Aggregate lines (mean, median,
+// deviation) are not runs of their own.
 class RowReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.error_occurred) {
+            if (run.error_occurred || run.run_type != Run::RT_Iteration) {
                 continue;
             }
             const double micros =
                 run.GetAdjustedCPUTime() * 1e6 / benchmark::GetTimeUnitMultiplier(run.time_unit);
-            const std::string& name = run.run_name.function_name;
-            if (run.run_type == Run::RT_Iteration) {
-                repetitions_[name].push_back(micros);
-            } else if (run.aggregate_name == "median") {
-                medians_[name] = micros;
+            const auto [fastest, first] = fastest_.try_emplace(run.run_name.function_name, micros);
+            if (!first) {
+                fastest->second = std::min(fastest->second, micros);
             }
         }
     }
 
-    bool has(const std::string& name) const {
-        return medians_.count(name) != 0 || repetitions_.count(name) != 0;
-    }
-
-    double micros(const std::string& name) const {
-        if (const auto found = medians_.find(name); found != medians_.end()) {
-            return found->second;
-        }
-        auto times = repetitions_.at(name);
-        std::sort(times.begin(), times.end());
-        return times[times.size() / 2];
-    }
+    bool has(const std::string& name) const { return fastest_.count(name) != 0; }
+    double micros(const std::string& name) const { return fastest_.at(name); }
 
   private:
-    std::map<std::string, std::vector<double>> repetitions_;
-    std::map<std::string, double> medians_;
+    std::map<std::string, double> fastest_;
 };
 
 }  // namespace
