@@ -33,8 +33,8 @@ class TimedEvents : public ui::BackendEvents {
     double slowestHandler = 0;
     double slowestHandlerCpu = 0;
 
-    void pressed(ui::Point where, bool second) override {
-        time([&] { inner->pressed(where, second); });
+    void pressed(const ui::Press& press) override {
+        time([&] { inner->pressed(press); });
     }
     void released(ui::Point where) override {
         time([&] { inner->released(where); });

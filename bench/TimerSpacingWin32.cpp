@@ -49,7 +49,7 @@ class TickRecorder : public ui::BackendEvents {
             ticks[timer].push_back(Clock::now());
         }
     }
-    void pressed(ui::Point, bool) override {}
+    void pressed(const ui::Press&) override {}
     void released(ui::Point) override {}
     void menuChosen(int) override {}
     void closeRequested() override {}

@@ -72,9 +72,13 @@ void Application::showError(const std::string& message) {
     }
 }
 
-void Application::pressed(Point where, bool secondOfDoubleClick) {
+// The system's word on a double-click is kept where it gives one.
+void Application::pressed(const Press& press) {
+    const bool second = press.secondOfDoubleClick.has_value()
+                            ? *press.secondOfDoubleClick
+                            : doubleClicks_.isSecond(press.where, press.at);
     if (mainForm_) {
-        dispatch([&] { mainForm_->press(where, secondOfDoubleClick); });
+        dispatch([&] { mainForm_->press(press.where, second); });
     }
 }
 

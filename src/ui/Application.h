@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ui/Backend.h"
+#include "ui/DoubleClicks.h"
 #include "ui/Form.h"
 
 namespace ui {
@@ -39,7 +40,7 @@ class Application : public BackendEvents {
     void showMessage(const MessageBox& box);
     Backend& backend() { return backend_; }
 
-    void pressed(Point where, bool secondOfDoubleClick) override;
+    void pressed(const Press& press) override;
     void released(Point where) override;
     void menuChosen(int command) override;
     void closeRequested() override;
@@ -50,6 +51,7 @@ class Application : public BackendEvents {
   private:
     Backend& backend_;
     std::unique_ptr<Form> mainForm_;
+    DoubleClicks doubleClicks_;
 
     bool composing_ = false;
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -39,6 +40,18 @@ struct WindowDescription {
     std::string characters;
 };
 
+// A moment on a backend's steady clock, in milliseconds from an origin of its own.
+using Moment = double;
+
+// A left-button, finger or pen press.
+struct Press {
+    Point where;
+    Moment at = 0;
+    // Where the system itself tells the second press of a double-click, its word; without
+    // it the layer decides.
+    std::optional<bool> secondOfDoubleClick;
+};
+
 enum class MessageIcon { information, error };
 
 struct MessageBox {
@@ -53,8 +66,7 @@ class BackendEvents {
   public:
     virtual ~BackendEvents() = default;
 
-    // A left-button press; `secondOfDoubleClick` when the system counts it as such.
-    virtual void pressed(Point where, bool secondOfDoubleClick) = 0;
+    virtual void pressed(const Press& press) = 0;
     virtual void released(Point where) = 0;
     virtual void menuChosen(int command) = 0;
     virtual void closeRequested() = 0;

@@ -63,6 +63,22 @@ TEST(PressRouting, PressAfterADoubleClickCountsAgain) {
     EXPECT_EQ(p.state().clicks, 2);
 }
 
+// Where the system says nothing of double-clicks, the layer tells them: the first press of
+// the power phase, soon after the click that started the countdown and on its spot, is the
+// second press of a double-click.
+TEST(PressRouting, FirstPressOfThePowerPhaseMayBeADoubleClicksSecond) {
+    Program p;
+    p.click(Program::background);
+    p.backend.advance(1000);
+    p.click(Program::background);
+    p.backend.advance(100);
+    p.click(Program::background);
+    EXPECT_EQ(p.state().clicks, 0);
+    p.backend.advance(100);
+    p.click(Program::background);
+    EXPECT_EQ(p.state().clicks, 1);
+}
+
 TEST(PressRouting, EmptySpriteBoxesCatchPressesFromTheStart) {
     Program p;
     p.click(Program::thrower);

@@ -18,6 +18,9 @@ inline constexpr std::uint32_t projectile = 0xDD7722;
 // and sprites that are solid colour over a magenta key that fills their bottom row.
 struct Program {
     static constexpr ui::Point background{100, 100};
+    // Another spot on the background, far enough from the first that a click on one after
+    // a click on the other is never a double-click.
+    static constexpr ui::Point otherBackground{100, 200};
     static constexpr ui::Point thrower{560, 300};
     static constexpr ui::Point messageLine{300, 420};
 
@@ -47,7 +50,13 @@ struct Program {
 
     const game::Integers& state() const { return form->integers(); }
     std::string message() const { return form->Label1->Caption(); }
-    void click(ui::Point where = background) { backend.click(where); }
+    // Clicks on the background alternate between its two spots, so that each is a click
+    // of its own, as a player's all over the field would be.
+    void click() {
+        backend.click(onOtherSpot_ ? otherBackground : background);
+        onOtherSpot_ = !onOtherSpot_;
+    }
+    void click(ui::Point where) { backend.click(where); }
 
     // From the title to the start of a countdown.
     void startCountdown() {
@@ -67,4 +76,7 @@ struct Program {
     std::string lastBoxText() const {
         return backend.boxesShown.empty() ? "" : backend.boxesShown.back().text;
     }
+
+  private:
+    bool onOtherSpot_ = false;
 };

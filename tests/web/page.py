@@ -143,6 +143,38 @@ class Page:
     def release(self, x, y):
         self._pointer(x, y, "pointer_up")
 
+    def _client_to_page(self, x, y):
+        box = self.script("const r = arguments[0].getBoundingClientRect();"
+                          " return [r.x, r.y, r.width / 640, r.height / 480];", self.canvas)
+        return box[0] + (x + 0.5) * box[2], box[1] + (y + 0.5) * box[3]
+
+    def real_press(self, pointer, x, y, at):
+        """A press at client pixel (x, y) as the browser takes real input, stamped `at`
+        (seconds since the epoch): `pointer` is "mouse" or "touch", a finger of its own for
+        each spot across."""
+        px, py = self._client_to_page(x, y)
+        if pointer == "mouse":
+            self._mouse("mouseMoved", px, py, at, 0)
+            self._mouse("mousePressed", px, py, at, 1)
+        else:
+            self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {
+                "type": "touchStart", "touchPoints": [{"x": px, "y": py, "id": x}],
+                "timestamp": at})
+
+    def real_release(self, pointer, x, y, at):
+        px, py = self._client_to_page(x, y)
+        if pointer == "mouse":
+            self._mouse("mouseReleased", px, py, at, 0)
+        else:
+            self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {
+                "type": "touchEnd", "touchPoints": [], "timestamp": at})
+
+    def _mouse(self, kind, x, y, at, buttons):
+        event = {"type": kind, "x": x, "y": y, "timestamp": at, "buttons": buttons}
+        if kind != "mouseMoved":
+            event.update(button="left", clickCount=1)
+        self.driver.execute_cdp_cmd("Input.dispatchMouseEvent", event)
+
     def menu(self, *captions):
         """Clicks through the menu bar by the captions shown."""
         for caption in captions:

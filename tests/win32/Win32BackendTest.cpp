@@ -278,7 +278,7 @@ class EventCounter : public ui::BackendEvents {
     ui::Picture frame{64, 64, ui::PixelBuffer(64 * 64, 0x123456)};
     void timerTicked(int) override { ++ticks; }
     void firstFrameShown() override { ++firstFrames; }
-    void pressed(ui::Point, bool) override {}
+    void pressed(const ui::Press&) override {}
     void released(ui::Point) override {}
     void menuChosen(int) override {}
     void closeRequested() override {}

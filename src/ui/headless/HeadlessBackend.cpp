@@ -6,9 +6,15 @@
 
 namespace ui::headless {
 
+void HeadlessBackend::press(Point where) {
+    if (!modal()) {
+        events_->pressed({where, static_cast<Moment>(now_), std::nullopt});
+    }
+}
+
 void HeadlessBackend::press(Point where, bool secondOfDoubleClick) {
     if (!modal()) {
-        events_->pressed(where, secondOfDoubleClick);
+        events_->pressed({where, static_cast<Moment>(now_), secondOfDoubleClick});
     }
 }
 

@@ -28,9 +28,11 @@ class HeadlessBackend : public Backend {
     std::vector<Rect> invalidated;
     bool timersExhausted = false;
 
-    // Input, as the window system would deliver it. Play-field input is dropped while
-    // a modal box is open.
-    void press(Point where, bool secondOfDoubleClick = false);
+    // Input, as the window system would deliver it, at the clock's time. Play-field input
+    // is dropped while a modal box is open. A press comes as from a system that leaves
+    // double-clicks to the layer, or with a system's word on it.
+    void press(Point where);
+    void press(Point where, bool secondOfDoubleClick);
     void release(Point where);
     void click(Point where);
     void chooseMenu(const std::string& caption);

@@ -142,7 +142,8 @@ class PlayField : public QWidget {
 
     void press(QMouseEvent* event, bool secondOfDoubleClick) {
         if (event->button() == Qt::LeftButton) {
-            events_.pressed(fromQt(event->position()), secondOfDoubleClick);
+            events_.pressed({fromQt(event->position()), static_cast<Moment>(event->timestamp()),
+                             secondOfDoubleClick});
         } else {
             QWidget::mousePressEvent(event);
         }

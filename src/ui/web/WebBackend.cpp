@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cstddef>
 
 #include "ui/Dialogs.h"
 
@@ -18,6 +19,8 @@ enum EventKind : std::int32_t {
     ticked = 4,
     boxClosed = 5
 };
+
+static_assert(offsetof(WebBackend::Event, at) == 16, "WebPage.js writes the time there");
 
 // Each bridge below is one call into WebPage.js, which holds the page's side of it.
 
@@ -64,7 +67,8 @@ EM_JS(int, pageTakeEvent, (WebBackend::Event * event), {
     if (!next) {
         return 0;
     }
-    HEAP32.set(next, event >> 2);
+    HEAP32.set(next.slice(0, 3), event >> 2);
+    HEAPF64[(event >> 3) + 2] = next[3] || 0;
     return 1;
 });
 
@@ -209,7 +213,7 @@ void WebBackend::handle(const Event& event) {
     switch (event.kind) {
         case pressed:
             if (!modal) {
-                events_->pressed({event.a, event.b}, event.c != 0);
+                events_->pressed({{event.a, event.b}, event.at, std::nullopt});
             }
             break;
         case released:

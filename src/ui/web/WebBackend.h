@@ -11,9 +11,9 @@
 //  - a canvas of the client size presents the layer's frame, changed rectangles only,
 //    scaled as one on high-DPI screens; the caption is the page's title, the icon its
 //    favicon;
-//  - left-button or single-finger presses (the browser's click count marks the second
-//    press of a double-click), releases wherever the pointer has gone, and commands from
-//    a menu bar in HTML with its Alt keys;
+//  - left-button, single-finger or pen presses with their times (the browser's click
+//    count is not used: the layer tells double-clicks), releases wherever the pointer
+//    has gone, and commands from a menu bar in HTML with its Alt keys;
 //  - periodic timers, each due time counted from the previous one;
 //  - one line of text rasterised by the browser in a Japanese web face;
 //  - modal HTML dialogs, the message loop running on inside them until they close, a
@@ -49,7 +49,7 @@ class WebBackend : public Backend {
         std::int32_t kind;
         std::int32_t a;
         std::int32_t b;
-        std::int32_t c;
+        Moment at;  // of a press, on the page's clock
     };
 
   private:

@@ -120,9 +120,8 @@ var WebPage = {
     window.style.top = Math.max(0, Math.floor((innerHeight - window.offsetHeight) / 2)) + "px";
   },
 
-  // A press counts as the second of a double-click on the browser's even click counts,
-  // as the desktop starts anew on the press after a double-click. A mouse press is taken
-  // from mousedown, which carries the count; touch and pen from pointerdown.
+  // Every press is reported with its time, mouse, finger and pen alike; the game tells a
+  // double-click's second press itself, as the browser's click count is its own.
   listenToPointer(canvas) {
     let captured = null;
     const where = (event) => {
@@ -141,13 +140,8 @@ var WebPage = {
       canvas.setPointerCapture(event.pointerId);
       if (event.pointerType !== "mouse") {
         event.preventDefault();
-        this.enqueue([this.pressed, ...where(event), 0]);
       }
-    });
-    canvas.addEventListener("mousedown", (event) => {
-      if (event.button === 0 && captured !== null) {
-        this.enqueue([this.pressed, ...where(event), event.detail % 2 === 0 ? 1 : 0]);
-      }
+      this.enqueue([this.pressed, ...where(event), event.timeStamp]);
     });
     const release = (event, at) => {
       if (event.pointerId === captured) {

@@ -409,7 +409,8 @@ LRESULT Win32Backend::Native::onPaint() {
 // The mouse stays captured until the release, which is then seen even outside.
 LRESULT Win32Backend::Native::onPress(LPARAM position, bool secondOfDoubleClick) {
     ::SetCapture(window);
-    events->pressed(toScene(position, scale), secondOfDoubleClick);
+    events->pressed({toScene(position, scale), static_cast<Moment>(::GetMessageTime()),
+                     secondOfDoubleClick});
     return 0;
 }
 
