@@ -1,12 +1,15 @@
 // The bitmap reader on every form the game accepts, each 640×480, against copying the
 // decoded picture (the limit: a new picture has to be written somewhere) and stb_image on
 // the same bytes in memory; and loading the game's art from its files against decoding the
-// same bytes from memory. Prints Google Benchmark's table, then one row per figure.
+// same bytes from memory. Prints Google Benchmark's table, then one row per figure, each
+// naming the processor level the reader ran at: the processor's own, or the lower one
+// POKUTARA_BITMAP_VECTORS asks for (any other level asked gives no rows).
 #include <benchmark/benchmark.h>
 #include <stb/stb_image.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -16,6 +19,7 @@
 #include "BitmapBuilder.h"
 #include "Rows.h"
 #include "ui/bitmap/BitmapReader.h"
+#include "ui/bitmap/Processor.h"
 
 namespace {
 
@@ -147,20 +151,67 @@ std::vector<std::uint8_t> runLength(int bitsPerPixel) {
     return bitmap.bytes();
 }
 
+enum class Kind { indexed, runLength, direct };
+
 struct Form {
     std::string name;
     std::vector<std::uint8_t> bytes;
-    std::string goalAgainstCopy;
+    Kind kind;
     bool stbReads = true;
 };
 
 std::vector<Form> forms() {
     return {
-        {"1-bit indexed", indexed(1), "ratio<=3"}, {"4-bit indexed", indexed(4), "ratio<=3"},
-        {"8-bit indexed", indexed(8), "ratio<=3"}, {"RLE4", runLength(4), "ratio<=3", false},
-        {"RLE8", runLength(8), "ratio<=3", false}, {"16-bit masks", direct(16), "ratio<=1.5"},
-        {"24-bit", direct(24), "ratio<=1.5"},      {"32-bit", direct(32), "ratio<=1.5"},
+        {"1-bit indexed", indexed(1), Kind::indexed},
+        {"4-bit indexed", indexed(4), Kind::indexed},
+        {"8-bit indexed", indexed(8), Kind::indexed},
+        {"RLE4", runLength(4), Kind::runLength, false},
+        {"RLE8", runLength(8), Kind::runLength, false},
+        {"16-bit masks", direct(16), Kind::direct},
+        {"24-bit", direct(24), Kind::direct},
+        {"32-bit", direct(32), Kind::direct},
     };
+}
+
+// What the reader's level is called in the table, and the level the goals change at:
+// from AVX2 up, plain forms within 1.5 times the copy and indexed ones within 3; below it,
+// indexed forms within 4.
+struct Level {
+    std::string shown;
+    bool vectorsOf256Bits;
+};
+
+Level levelRunAt() {
+#ifdef POKUTARA_X86
+    using ui::bitmap::VectorLevel;
+    const VectorLevel level = ui::bitmap::processor().level;
+    const char* shown[] = {"x86-64 baseline", "SSSE3", "AVX2", "AVX-512", "AVX-512 VBMI"};
+    return {shown[static_cast<int>(level)], level >= VectorLevel::avx2};
+#else
+    return {"", true};
+#endif
+}
+
+// False if a level was asked for that is not below the processor's own: its figures would
+// be another level's, or the same as those taken without asking.
+bool runsAtLevelAsked() {
+#ifdef POKUTARA_X86
+    const char* asked = std::getenv("POKUTARA_BITMAP_VECTORS");
+    if (asked == nullptr) {
+        return true;
+    }
+    const auto level = ui::bitmap::levelNamed(asked);
+    return level && *level < ui::bitmap::levelOfProcessor();
+#else
+    return true;
+#endif
+}
+
+std::string goalAgainstCopy(Kind kind, const Level& level) {
+    if (level.vectorsOf256Bits) {
+        return kind == Kind::direct ? "ratio<=1.5" : "ratio<=3";
+    }
+    return kind == Kind::indexed ? "ratio<=4" : "-";
 }
 
 void decodeWithOurs(benchmark::State& state, const std::vector<std::uint8_t>& bytes) {
@@ -233,6 +284,12 @@ class RowReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (!runsAtLevelAsked()) {
+        std::fprintf(stderr, "%s is not below this processor's own level: no rows\n",
+                     std::getenv("POKUTARA_BITMAP_VECTORS"));
+        return 0;
+    }
+    const Level level = levelRunAt();
     const auto all = forms();
     for (const auto& form : all) {
         benchmark::RegisterBenchmark((form.name + "/ours").c_str(), decodeWithOurs, form.bytes);
@@ -254,14 +311,16 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n");  // the console table leaves its last line open
     for (const auto& form : all) {
-        const std::string figure = "decode 640×480 " + form.name;
+        const std::string figure =
+            "decode 640×480 " + form.name + (level.shown.empty() ? "" : ", " + level.shown);
         const auto ours = form.name + "/ours";
         if (!reporter.has(ours)) {
             continue;
         }
         if (reporter.has(form.name + "/copy")) {
             bench::printRow(figure, reporter.micros(ours), "copy of the decoded picture",
-                            reporter.micros(form.name + "/copy"), "µs CPU", form.goalAgainstCopy);
+                            reporter.micros(form.name + "/copy"), "µs CPU",
+                            goalAgainstCopy(form.kind, level));
         }
         if (reporter.has(form.name + "/stb_image")) {
             bench::printRow(figure, reporter.micros(ours), "stb_image",

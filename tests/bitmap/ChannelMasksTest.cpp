@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <vector>
+
 #include "ui/bitmap/ChannelMasks.h"
 
 // The converter's arithmetic stands in for a rounded division; it must give exactly the
@@ -7,6 +10,7 @@
 namespace {
 
 using ui::bitmap::ChannelConverter;
+using ui::bitmap::SixteenBitConverter;
 
 std::uint32_t roundedStretch(std::uint32_t value, std::uint32_t top) {
     return (value * 255 + top / 2) / top;
@@ -44,6 +48,34 @@ TEST(ChannelConverter, WideChannelsKeepTheirTopEightBits) {
 
 TEST(ChannelConverter, EmptyMaskGivesNothing) {
     EXPECT_EQ(ChannelConverter({0, 0, 0})(0xFFFF'FFFF), 0u);
+}
+
+// The 16-bit arithmetic must agree with the converter on every pixel value. Every mask of
+// adjacent bits has its numbers; a mask with gaps may have none, but if it has them they
+// must agree too.
+TEST(SixteenBitConverter, GivesTheConvertersValueForEveryPixel) {
+    std::vector<std::uint32_t> masks;
+    for (int width = 1; width <= 16; ++width) {
+        for (int shift = 0; width + shift <= 17; ++shift) {  // one past bit 15: half outside
+            masks.push_back(((1u << width) - 1) << shift);
+        }
+    }
+    const std::vector<std::uint32_t> withGaps = {0b1010'0000, 0b1001'0110'0000, 0x5555};
+    masks.insert(masks.end(), withGaps.begin(), withGaps.end());
+    for (std::uint32_t mask : masks) {
+        const ui::bitmap::ChannelMasks channels{mask, mask >> 1, 0};
+        const auto narrow = SixteenBitConverter::find(channels);
+        const bool adjacent = std::has_single_bit((mask >> std::countr_zero(mask)) + 1);
+        ASSERT_TRUE(narrow || !adjacent) << "mask " << mask;
+        if (!narrow) {
+            continue;
+        }
+        const ChannelConverter convert(channels);
+        for (std::uint32_t raw = 0; raw <= 0xFFFF; ++raw) {
+            ASSERT_EQ((*narrow)(static_cast<std::uint16_t>(raw)), convert(raw))
+                << "mask " << mask << ", pixel " << raw;
+        }
+    }
 }
 
 }  // namespace

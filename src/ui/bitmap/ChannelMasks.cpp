@@ -1,5 +1,6 @@
 #include "ui/bitmap/ChannelMasks.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace ui::bitmap {
@@ -32,6 +33,60 @@ ChannelConverter::Channel::Channel(std::uint32_t channelMask) : mask(channelMask
     multiplier = ((255u << fraction) + top - 1) / top;
     addend = ((top / 2) << fraction) / top;
     postShift = fraction;
+}
+
+namespace {
+
+// The numbers for one channel, tried from the smallest shift up: for each multiplier near
+// 255 / top scaled by the shift, the addends that give every value its rounded quotient
+// form a range, narrowed value by value.
+std::optional<SixteenBitConverter::Channel> narrowChannel(std::uint32_t channelMask) {
+    SixteenBitConverter::Channel channel;
+    if ((channelMask & 0xFFFF) == 0) {
+        return channel;  // a 16-bit pixel has none of its bits: always zero
+    }
+    channel.mask = static_cast<std::uint16_t>(channelMask & 0xFFFF);
+    channel.shift = std::countr_zero(channelMask);
+    const std::uint32_t top = channelMask >> channel.shift;
+    const int bits = std::bit_width(top);
+    if (bits >= 8) {
+        channel.multiplier = 1;
+        channel.postShift = bits - 8;
+        return channel;
+    }
+    for (int postShift = 0; postShift < 16; ++postShift) {
+        const std::int64_t unit = std::int64_t{1} << postShift;
+        const std::int64_t nearest = 255 * unit / top;
+        for (std::int64_t multiplier = std::max<std::int64_t>(nearest - 3, 0);
+             multiplier <= nearest + 3; ++multiplier) {
+            std::int64_t lowest = 0;
+            std::int64_t highest = unit - 1;
+            for (std::int64_t value = 0; value <= top && lowest <= highest; ++value) {
+                const std::int64_t quotient = (value * 255 + top / 2) / top;
+                lowest = std::max(lowest, quotient * unit - value * multiplier);
+                highest = std::min(highest, (quotient + 1) * unit - 1 - value * multiplier);
+            }
+            if (lowest <= highest && top * multiplier + lowest <= 0xFFFF) {
+                channel.multiplier = static_cast<std::uint16_t>(multiplier);
+                channel.addend = static_cast<std::uint16_t>(lowest);
+                channel.postShift = postShift;
+                return channel;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<SixteenBitConverter> SixteenBitConverter::find(const ChannelMasks& masks) {
+    const auto red = narrowChannel(masks.red);
+    const auto green = narrowChannel(masks.green);
+    const auto blue = narrowChannel(masks.blue);
+    if (!red || !green || !blue) {
+        return std::nullopt;
+    }
+    return SixteenBitConverter(*red, *green, *blue);
 }
 
 }  // namespace ui::bitmap

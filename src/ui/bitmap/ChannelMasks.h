@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "ui/bitmap/Layout.h"
 
@@ -38,6 +39,46 @@ class ChannelConverter {
             return (((raw & mask) >> shift) * multiplier + addend) >> postShift;
         }
     };
+
+    Channel red_;
+    Channel green_;
+    Channel blue_;
+};
+
+// The same conversion for 16-bit pixels, in 16-bit arithmetic that fits twice the pixels
+// in a vector: each channel is (value * multiplier + addend) >> shift with nothing over
+// 16 bits, with numbers found for its mask such that every value gives exactly what
+// ChannelConverter gives. Every mask of adjacent bits has them; for the odd one that has
+// not, there is no converter.
+class SixteenBitConverter {
+  public:
+    static std::optional<SixteenBitConverter> find(const ChannelMasks& masks);
+
+    std::uint32_t operator()(std::uint16_t raw) const {
+        return std::uint32_t{red_.scaled(raw)} << 16 | std::uint32_t{green_.scaled(raw)} << 8 |
+               blue_.scaled(raw);
+    }
+
+    struct Channel {
+        std::uint16_t mask = 0;
+        int shift = 0;
+        std::uint16_t multiplier = 0;
+        std::uint16_t addend = 0;
+        int postShift = 0;
+
+        std::uint16_t scaled(std::uint16_t raw) const {
+            const auto sum = static_cast<std::uint16_t>(((raw & mask) >> shift) * multiplier + addend);
+            return static_cast<std::uint16_t>(sum >> postShift);
+        }
+    };
+
+    const Channel& red() const { return red_; }
+    const Channel& green() const { return green_; }
+    const Channel& blue() const { return blue_; }
+
+  private:
+    SixteenBitConverter(Channel red, Channel green, Channel blue)
+        : red_(red), green_(green), blue_(blue) {}
 
     Channel red_;
     Channel green_;

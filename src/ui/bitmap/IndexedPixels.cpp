@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 
+#include "ui/bitmap/Avx2Pixels.h"
 #include "ui/bitmap/WideChannels.h"
 
 namespace ui::bitmap {
@@ -12,7 +13,7 @@ namespace {
 // How many pixels are spread out at a time: their index bytes stay in the first-level cache.
 constexpr int stretch = 512;
 
-// Both spread functions start at a whole byte of `packed`: `first` is a multiple of eight.
+// `first` is even: the spread starts at a whole byte of `packed`.
 void spreadNibbles(const std::uint8_t* packed, int first, int count, std::uint8_t* indices) {
     const std::uint8_t* in = packed + first / 2;
     for (int i = 0; i < count / 2; ++i) {
@@ -24,24 +25,51 @@ void spreadNibbles(const std::uint8_t* packed, int first, int count, std::uint8_
     }
 }
 
-// Each byte value's eight bits as eight index bytes, the highest bit first.
-constexpr auto bitsAsBytes = [] {
-    std::array<std::array<std::uint8_t, 8>, 256> spread{};
-    for (std::size_t byte = 0; byte < spread.size(); ++byte) {
-        for (std::size_t bit = 0; bit < 8; ++bit) {
-            spread[byte][bit] = static_cast<std::uint8_t>(byte >> (7 - bit) & 1);
+using FourPixels = std::uint32_t __attribute__((vector_size(16)));
+using EightPixels = std::uint32_t __attribute__((vector_size(32)));
+
+// A 1-bit pixel needs no look-up: each bit chooses one of two colours, a byte's eight
+// pixels in one or two vectors, in vector arithmetic that every target compiles to what it
+// has.
+template <typename Pixels>
+inline void decodeBits(const Palette& palette, const std::uint8_t* packed, int count,
+                       std::uint32_t* out) {
+    constexpr int lanes = sizeof(Pixels) / sizeof(std::uint32_t);
+    constexpr int perByte = 8 / lanes;
+    const Pixels zero = Pixels{} + palette[0];
+    const Pixels one = Pixels{} + palette[1];
+    Pixels bit[perByte];
+    for (int v = 0; v < perByte; ++v) {
+        for (int i = 0; i < lanes; ++i) {
+            bit[v][i] = 0x80u >> (v * lanes + i);
         }
     }
-    return spread;
-}();
-
-void spreadBits(const std::uint8_t* packed, int first, int count, std::uint8_t* indices) {
-    const std::uint8_t* in = packed + first / 8;
-    for (int i = 0; i < count / 8; ++i) {
-        std::memcpy(indices + 8 * i, bitsAsBytes[in[i]].data(), 8);
+    int x = 0;
+    for (; x + 8 <= count; x += 8) {
+        for (int v = 0; v < perByte; ++v) {
+            const auto set = reinterpret_cast<Pixels>((packed[x / 8] & bit[v]) != 0);
+            const Pixels pixels = (set & one) | (~set & zero);
+            std::memcpy(out + x + v * lanes, &pixels, sizeof pixels);
+        }
     }
-    if (count % 8 != 0) {
-        std::memcpy(indices + count / 8 * 8, bitsAsBytes[in[count / 8]].data(), count % 8);
+    for (; x < count; ++x) {
+        out[x] = palette[packed[x / 8] >> (7 - x % 8) & 1];
+    }
+}
+
+// Eight index bytes per load: fewer loads than pixels, which is what bounds this loop.
+inline void lookUpBytes(const Palette& palette, const std::uint8_t* indices, int count,
+                        std::uint32_t* out) {
+    int x = 0;
+    for (; x + 8 <= count; x += 8) {
+        std::uint64_t eight;
+        std::memcpy(&eight, indices + x, sizeof eight);
+        for (int i = 0; i < 8; ++i) {
+            out[x + i] = palette[eight >> (8 * i) & 0xFF];
+        }
+    }
+    for (; x < count; ++x) {
+        out[x] = palette[indices[x]];
     }
 }
 
@@ -94,6 +122,12 @@ POKUTARA_WIDE_BYTE_PERMUTES void lookUpWide(
 
 // Below this many pixels, loading the tables costs more than looking up one by one.
 constexpr int fewestForWideLookUp = 16;
+
+__attribute__((target("avx2"), flatten)) void decodeBitsWithAvx2(const Palette& palette,
+                                                                 const std::uint8_t* packed,
+                                                                 int count, std::uint32_t* out) {
+    decodeBits<EightPixels>(palette, packed, count, out);
+}
 #endif
 
 }  // namespace
@@ -106,41 +140,46 @@ IndexedPixels::IndexedPixels(const Palette& palette) : palette_(palette) {
     }
 }
 
+void IndexedPixels::decode(std::span<const std::uint8_t> packed, int bitsPerPixel, int count,
+                           std::uint32_t* out) const {
+    switch (bitsPerPixel) {
+        case 8:
+            return lookUp(packed.data(), count, out);
+        case 4:
+            return decodeNibbles(packed.data(), count, out);
+        default:  // 1
+#ifdef POKUTARA_X86
+            if (processor().avx2) {
+                return decodeBitsWithAvx2(palette_, packed.data(), count, out);
+            }
+#endif
+            return decodeBits<FourPixels>(palette_, packed.data(), count, out);
+    }
+}
+
 void IndexedPixels::lookUp(const std::uint8_t* indices, int count, std::uint32_t* out) const {
 #ifdef POKUTARA_X86
     if (processor().avx512vbmi && count >= fewestForWideLookUp) {
         return lookUpWide<8>(channels_, indices, count, out);
     }
 #endif
-    int x = 0;
-    // Two pixels per store: half the stores of writing them one by one.
-    for (; x + 1 < count; x += 2) {
-        const std::uint32_t pair[2] = {palette_[indices[x]], palette_[indices[x + 1]]};
-        std::memcpy(out + x, pair, sizeof pair);
-    }
-    if (x < count) {
-        out[x] = palette_[indices[x]];
-    }
+    lookUpBytes(palette_, indices, count, out);
 }
 
-void IndexedPixels::decode(std::span<const std::uint8_t> packed, int bitsPerPixel, int count,
-                           std::uint32_t* out) const {
-    if (bitsPerPixel == 8) {
-        return lookUp(packed.data(), count, out);
-    }
+void IndexedPixels::decodeNibbles(const std::uint8_t* packed, int count, std::uint32_t* out) const {
+    int done = 0;
 #ifdef POKUTARA_X86
-    if (bitsPerPixel == 4 && processor().avx512vbmi && count >= fewestForWideLookUp) {
-        return lookUpWide<4>(channels_, packed.data(), count, out);
+    if (processor().avx512vbmi && count >= fewestForWideLookUp) {
+        return lookUpWide<4>(channels_, packed, count, out);
+    }
+    if (processor().avx2) {
+        done = avx2::lookUpNibbles(palette_, packed, count, out);
     }
 #endif
     std::uint8_t indices[stretch];
-    for (int first = 0; first < count; first += stretch) {
+    for (int first = done; first < count; first += stretch) {
         const int n = std::min(stretch, count - first);
-        if (bitsPerPixel == 4) {
-            spreadNibbles(packed.data(), first, n, indices);
-        } else {
-            spreadBits(packed.data(), first, n, indices);
-        }
+        spreadNibbles(packed, first, n, indices);
         lookUp(indices, n, out + first);
     }
 }

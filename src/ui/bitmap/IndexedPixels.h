@@ -10,9 +10,10 @@ namespace ui::bitmap {
 
 // Turns indexed pixels into colours. Where the processor can permute bytes across a whole
 // 64-byte register, 64 pixels are looked up per step in the table's blue, green and red
-// bytes, 4-bit indices spread out in the register itself. Elsewhere, and for 1-bit pixels,
-// packed indices are first spread out one byte each, a stretch at a time, and a stretch of
-// index bytes is then looked up.
+// bytes, 4-bit indices spread out in the register itself; with 256-bit registers, eight
+// pixels per step. Elsewhere 4-bit indices are first spread out one byte each, a stretch at
+// a time, and a stretch of index bytes is then looked up. 1-bit pixels choose between two
+// colours without a look-up.
 class IndexedPixels {
   public:
     explicit IndexedPixels(const Palette& palette);
@@ -24,6 +25,7 @@ class IndexedPixels {
 
   private:
     void lookUp(const std::uint8_t* indices, int count, std::uint32_t* out) const;
+    void decodeNibbles(const std::uint8_t* packed, int count, std::uint32_t* out) const;
 
     const Palette& palette_;
     // The table's blue, green and red bytes, each in a row of its own, for the wide look-up.

@@ -2,7 +2,9 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <optional>
 
+#include "ui/bitmap/Avx2Pixels.h"
 #include "ui/bitmap/ChannelMasks.h"
 #include "ui/bitmap/IndexedPixels.h"
 #include "ui/bitmap/PixelDecoders.h"
@@ -93,6 +95,8 @@ void decodeTwentyFourBitRow(std::span<const std::uint8_t> row, int count, std::u
 #ifdef POKUTARA_X86
     if (processor().avx512vbmi) {
         x = decodeTwentyFourBitPermuted(in, row.size(), count, out);
+    } else if (processor().avx2) {
+        x = avx2::spreadTwentyFourBit(in, row.size(), count, out);
     } else if (processor().ssse3) {
         x = decodeTwentyFourBitShuffled(in, row.size(), count, out);
     }
@@ -104,13 +108,32 @@ void decodeTwentyFourBitRow(std::span<const std::uint8_t> row, int count, std::u
     }
 }
 
-void decodeSixteenBitRow(const SixteenBitPixels& lookUp, const ChannelConverter& convert,
-                         std::span<const std::uint8_t> row, int count, std::uint32_t* out) {
+void decodeSixteenBitRow(const SixteenBitPixels& lookUp,
+                         const std::optional<SixteenBitConverter>& narrow,
+                         const ChannelConverter& convert, std::span<const std::uint8_t> row,
+                         int count, std::uint32_t* out) {
     const std::uint8_t* in = row.data();
-    for (int x = lookUp(in, count, out); x < count; ++x) {
+    int x = lookUp(in, count, out);
+#ifdef POKUTARA_X86
+    if (x == 0 && narrow && processor().avx2) {
+        x = avx2::convertSixteenBit(*narrow, in, count, out);
+    }
+#endif
+    // Converters copied here are known not to change as pixels are stored, which a
+    // vectorised loop needs.
+    if (x == 0 && narrow) {
+        const SixteenBitConverter local = *narrow;
+        for (; x < count; ++x) {
+            std::uint16_t raw;
+            std::memcpy(&raw, in + static_cast<std::size_t>(x) * 2, sizeof raw);
+            out[x] = local(raw);
+        }
+    }
+    const ChannelConverter local = convert;
+    for (; x < count; ++x) {
         std::uint16_t raw;
         std::memcpy(&raw, in + static_cast<std::size_t>(x) * 2, sizeof raw);
-        out[x] = convert(raw);
+        out[x] = local(raw);
     }
 }
 
@@ -142,12 +165,15 @@ class RowDecoder {
           indexed_(layout.palette),
           convert_(layout.masks),
           sixteenBit_(layout.masks),
+          narrowSixteenBit_(layout.bitsPerPixel == 16 ? SixteenBitConverter::find(layout.masks)
+                                                      : std::nullopt),
           standardMasks_(areStandard(layout.masks)) {}
 
     void operator()(std::span<const std::uint8_t> row, int count, std::uint32_t* out) const {
         switch (layout_.bitsPerPixel) {
             case 16:
-                return decodeSixteenBitRow(sixteenBit_, convert_, row, count, out);
+                return decodeSixteenBitRow(sixteenBit_, narrowSixteenBit_, convert_, row, count,
+                                           out);
             case 24:
                 return decodeTwentyFourBitRow(row, count, out);
             case 32:
@@ -162,6 +188,7 @@ class RowDecoder {
     IndexedPixels indexed_;
     ChannelConverter convert_;
     SixteenBitPixels sixteenBit_;
+    std::optional<SixteenBitConverter> narrowSixteenBit_;
     bool standardMasks_;
 };
 

@@ -6,9 +6,28 @@
 #define POKUTARA_X86 1
 #include <immintrin.h>
 
+#include <optional>
+#include <string_view>
+
 namespace ui::bitmap {
 
+// Each level has the instructions of those below it.
+enum class VectorLevel { baseline, ssse3, avx2, avx512, avx512vbmi };
+
+// What a level is called in POKUTARA_BITMAP_VECTORS: "baseline", "ssse3", "avx2",
+// "avx512" (with its byte and word instructions) or "avx512vbmi".
+std::string_view levelName(VectorLevel level);
+std::optional<VectorLevel> levelNamed(std::string_view name);
+
+// What the processor has, whatever is asked.
+VectorLevel levelOfProcessor();
+
+// The level to use: `available`, or the one `asked` names if that is lower. An unknown
+// name is reported on the standard error and left out of account.
+VectorLevel chosenLevel(const char* asked, VectorLevel available);
+
 struct ProcessorFeatures {
+    VectorLevel level = VectorLevel::baseline;
     bool ssse3 = false;
     bool avx2 = false;
     bool avx512bw = false;
@@ -17,7 +36,9 @@ struct ProcessorFeatures {
     bool avx512vbmi = false;
 };
 
-// Asked of the processor once, on first use.
+// The level the processor has, capped at the one POKUTARA_BITMAP_VECTORS names if it
+// names one, so that benchmarks and tests reach every narrower path on one machine.
+// Asked once, on first use.
 const ProcessorFeatures& processor();
 
 }  // namespace ui::bitmap

@@ -4,12 +4,14 @@
 
 #include "ui/bitmap/IndexedPixels.h"
 #include "ui/bitmap/PixelDecoders.h"
+#include "ui/bitmap/Processor.h"
 
 namespace ui::bitmap {
 namespace {
 
-// Four pixels in one vector register, in a form every compiler we build with understands.
-using FourPixels = std::uint32_t __attribute__((vector_size(16)));
+// Eight pixels in vector registers (one or two), in a form every compiler we build with
+// understands.
+using EightPixels = std::uint32_t __attribute__((vector_size(32)));
 
 // Second byte of an escape (a first byte of zero); any larger value starts a literal.
 constexpr std::uint8_t endOfLine = 0;
@@ -34,17 +36,17 @@ class Pen {
     bool inside() const { return y_ < height_; }
 
     // A run of `count` pixels that alternate between two colours (the same one in RLE8).
-    // Runs are mostly short, so they are stored four pixels at a time with no loop set-up,
+    // Runs are mostly short, so they are stored eight pixels at a time with no loop set-up,
     // even past the run's end: pixels ahead of the pen are always written again later.
     void run(int count, std::uint8_t first, std::uint8_t second) {
         const int n = room(count);
         const std::uint32_t a = palette_[first];
         const std::uint32_t b = palette_[second];
-        const FourPixels pattern = {a, b, a, b};
+        const EightPixels pattern = {a, b, a, b, a, b, a, b};
         std::uint32_t* out = row_ + x_;
         const int spare = width_ - x_;
         int i = 0;
-        for (; i < n && i + 4 <= spare; i += 4) {
+        for (; i < n && i + 8 <= spare; i += 8) {
             std::memcpy(out + i, &pattern, sizeof pattern);
         }
         for (; i < n; ++i) {
@@ -183,6 +185,21 @@ class RleDecoder {
     bool nibbles_;
 };
 
+inline void decode(const Layout& layout, const IndexedPixels& indexed,
+                   std::span<const std::uint8_t> data, std::uint32_t zero, Picture& picture) {
+    RleDecoder(layout, indexed, data, zero, picture).run();
+}
+
+#ifdef POKUTARA_X86
+// Where the processor has them, a run's eight pixels are one 256-bit store.
+__attribute__((target("avx2"), flatten)) void decodeWithAvx2(const Layout& layout,
+                                                             const IndexedPixels& indexed,
+                                                             std::span<const std::uint8_t> data,
+                                                             std::uint32_t zero, Picture& picture) {
+    decode(layout, indexed, data, zero, picture);
+}
+#endif
+
 }  // namespace
 
 void decodeRlePixels(const Layout& layout, std::span<const std::uint8_t> data, std::uint32_t zero,
@@ -191,7 +208,12 @@ void decodeRlePixels(const Layout& layout, std::span<const std::uint8_t> data, s
     // Kept apart from the decoder, whose position then stays in registers: only the
     // look-up is handed to code that is not inlined.
     const IndexedPixels indexed(layout.palette);
-    RleDecoder(layout, indexed, data, zero, picture).run();
+#ifdef POKUTARA_X86
+    if (processor().avx2) {
+        return decodeWithAvx2(layout, indexed, data, zero, picture);
+    }
+#endif
+    decode(layout, indexed, data, zero, picture);
 }
 
 }  // namespace ui::bitmap
