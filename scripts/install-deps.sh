@@ -1,46 +1,119 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running, packaging and testing the game
-# need, and only those that are missing. Safe to run again. Prints one line of progress;
-# apt's own output goes to a log that is shown only when something fails.
+# Installs the Debian packages that a task needs, and only those that are missing:
+#
+#   scripts/install-deps.sh [group ...]     no group: every group
+#
+# The groups below are the one list of what the project uses. scripts/play.sh asks for
+# `game`, each suite of scripts/test.sh for its own groups, bench/run for `bench`. Safe
+# to run again. Works as root or through sudo; waits while another program holds the
+# package lock; shows its progress a tenth at a time, apt's own output going to a log
+# that is shown only when something fails.
 set -euo pipefail
 
-packages=(
-  # the Linux build and its tests
-  cmake ninja-build g++ pkg-config
-  qt6-base-dev libgl-dev libxkbcommon-dev
-  libgtest-dev libbenchmark-dev libstb-dev
-  fonts-noto-cjk
-  xvfb xauth xdotool
-  # the README's screenshots
-  imagemagick
-  # benchmarks (bench/run)
-  valgrind
-  # fuzzing and the sanitizers
-  clang libclang-rt-14-dev
-  # the Windows build, and Wine to test it
-  g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-  wine64
+declare -A groups=(
+  # building and running the game (the default configuration also builds its tests
+  # and benchmarks, so their libraries come along; they are small)
+  [game]="cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libxkbcommon-dev
+          libgtest-dev libbenchmark-dev libstb-dev fonts-noto-cjk"
+  # the Linux suite: the bitmap tests run once more under valgrind
+  [linux]="valgrind"
+  # the sanitizers and the fuzzer (clang's libFuzzer)
+  [sanitize]=""
+  [fuzz]="clang libclang-rt-14-dev"
+  # the Windows builds, and Wine with a virtual display to test them
+  [windows-build]="g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
+                   binutils-mingw-w64-x86-64"
+  [windows]="wine64 xvfb xauth"
   # the browser build, and a browser to test it
-  emscripten fonttools python3-brotli chromium chromium-driver python3-selenium
-  # packages and their checks
-  dpkg-dev fakeroot file lintian desktop-file-utils appstream zip unzip
+  [web]="emscripten fonttools python3-brotli chromium chromium-driver python3-selenium"
+  # the packages a player installs, and their checks
+  [packages]="dpkg-dev fakeroot file lintian desktop-file-utils appstream zip unzip"
+  # bench/run: instruction counts, and a virtual display for the timed windows
+  [bench]="valgrind xvfb xauth"
+  # scripts/screenshots.sh
+  [screenshots]="xvfb xauth xdotool imagemagick"
+)
+# What each group needs of the others.
+declare -A needs=(
+  [linux]="game" [sanitize]="game" [windows]="windows-build" [packages]="game windows-build"
+  [bench]="game windows web" [screenshots]="game"
 )
 
+wanted=("$@")
+[ ${#wanted[@]} -gt 0 ] || wanted=("${!groups[@]}")
+declare -A chosen=()
+choose() {
+  local group
+  for group in "$@"; do
+    if [ -z "${groups[$group]+set}" ]; then
+      echo "install-deps.sh: no group '$group'; the groups are: ${!groups[*]}" >&2
+      exit 2
+    fi
+    [ -z "${chosen[$group]+set}" ] || continue
+    chosen[$group]=1
+    # shellcheck disable=SC2086
+    choose ${needs[$group]:-}
+  done
+}
+choose "${wanted[@]}"
+
 missing=()
-for package in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q '^install ok installed$' \
-    || missing+=("$package")
+for group in "${!chosen[@]}"; do
+  for package in ${groups[$group]}; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q '^install ok installed$' ||
+      missing+=("$package")
+  done
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
+mapfile -t missing < <(printf '%s\n' "${missing[@]}" | sort -u)
 
 as_root=()
-[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null; then
+    echo "Installing needs root: run this as root, or install sudo. Missing: ${missing[*]}" >&2
+    exit 1
+  fi
+  as_root=(sudo)
+fi
+
 log=$(mktemp --tmpdir pokutara-install.XXXXXX.log)
-echo "Installing ${#missing[@]} Debian packages (log: $log): ${missing[*]}"
-if ! { "${as_root[@]}" apt-get update -qq &&
-       DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq \
-         --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
+attempt=$(mktemp --tmpdir pokutara-install-step.XXXXXX.log)
+trap 'rm -f "$attempt"' EXIT
+
+# Runs apt-get; an installation's progress goes to the terminal a tenth at a time, all
+# else to the log. While another program holds the package lock it waits, up to ten
+# minutes.
+apt_get() {
+  local waited=0
+  while :; do
+    if "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -q \
+         -o APT::Status-Fd=3 -o Dpkg::Use-Pty=0 "$@" 3>&1 >"$attempt" 2>&1 |
+       awk -F: -v quiet="$([ "$1" = install ] || echo 1)" '
+         quiet { next }
+         $1 == "dlstatus" { phase = "downloaded" } $1 == "pmstatus" { phase = "installed" }
+         phase != "" {
+           step = int($3 / 10)
+           if (phase != shown || step > last) { printf "  %s %d%%\n", phase, step * 10; fflush() }
+           shown = phase; last = step
+         }'; then
+      cat "$attempt" >>"$log"
+      return 0
+    fi
+    cat "$attempt" >>"$log"
+    if ! grep -q 'Could not get lock' "$attempt" || [ "$waited" -ge 600 ]; then
+      return 1
+    fi
+    [ "$waited" -gt 0 ] || echo "  another program is installing packages; waiting for it to finish..."
+    sleep 5
+    waited=$((waited + 5))
+  done
+}
+
+echo "Installing ${#missing[@]} Debian packages and what they need (log: $log):"
+echo "  ${missing[*]}"
+if ! { apt_get update && apt_get install -y --no-install-recommends "${missing[@]}"; }; then
   tail -n 30 "$log" >&2
   echo "Installing the packages failed; the whole log is $log" >&2
   exit 1
 fi
+echo "  done"

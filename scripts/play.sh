@@ -4,6 +4,6 @@
 # from here, the repository's top folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh game
 scripts/build.sh pokutara
 exec build/src/pokutara

@@ -5,6 +5,7 @@
 # differ from run to run by a few pixels of the bar or the ball.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/install-deps.sh screenshots
 scripts/build.sh pokutara
 game=$PWD/build/src/pokutara
 docs=$PWD/docs

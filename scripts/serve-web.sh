@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 port=${1:-8000}
-scripts/install-deps.sh
+scripts/install-deps.sh web
 # Debian's Emscripten runs its optimiser on Node.js, which finds its modules here.
 export NODE_PATH=/usr/share/nodejs
 [ -f build-web/CMakeCache.txt ] || cmake --preset web

@@ -4,7 +4,7 @@
 # run's totals.
 set -uo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh || exit 1
+scripts/install-deps.sh linux sanitize fuzz packages web windows || exit 1
 
 passed=0 failed=0 skipped=0
 

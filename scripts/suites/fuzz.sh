@@ -3,6 +3,8 @@
 # has found, then a short fuzzing run of about 20 seconds.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+scripts/install-deps.sh fuzz
+. scripts/suites/environment.sh
 [ -f build-fuzz/CMakeCache.txt ] || cmake --preset fuzz
 cmake --build --preset fuzz
 ctest --preset fuzz

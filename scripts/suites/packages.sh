@@ -4,6 +4,8 @@
 # Windows zip's contents from the shipped 32-bit build (build-windows/).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+scripts/install-deps.sh packages
+. scripts/suites/environment.sh
 scripts/build.sh pokutara
 checks=(-DGAME_BUILD="$PWD/build" -DWINDOWS_BUILD=)
 if cmake --list-presets | grep -q '"windows"'; then

@@ -5,31 +5,15 @@
 # and format are checked instead). Wine gets a prefix of its own in the build folder.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+scripts/install-deps.sh windows
+. scripts/suites/environment.sh
 
 [ -f build-windows/CMakeCache.txt ] || cmake --preset windows
 cmake --build --preset windows
 [ -f build-windows-x64/CMakeCache.txt ] || cmake --preset windows-x64
 cmake --build --preset windows-x64
 
-export WINEPREFIX=$PWD/build-windows-x64/wine
-export WINEDEBUG=-all
-# No .NET or HTML engine: the game uses neither, and Wine would offer to download them.
-export WINEDLLOVERRIDES="mscoree,mshtml="
-wine=/usr/lib/wine/wine64
-wineserver=/usr/lib/wine/wineserver
-
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-  "$wine" wineboot --init >/dev/null 2>&1
-  # Wine has no Tahoma of its own here; the Japanese face stands in for it and for the
-  # dialog face, so the message line, the menus and the boxes draw kana.
-  for face in Tahoma 'MS Shell Dlg' 'MS Shell Dlg 2'; do
-    "$wine" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
-      /v "$face" /d 'Noto Sans CJK JP' /f >/dev/null
-  done
-  # Wine draws the title bars itself: the virtual display has no window manager.
-  "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null
-  "$wineserver" -w
-fi
+. scripts/wine-prefix.sh "$PWD/build-windows-x64/wine"
 
 # One persistent server for every test, instead of one started per process; one left
 # over from an interrupted run goes first.

@@ -25,6 +25,8 @@ std::string openFailureText(OpenFailure reason) {
             return "指定されたデバイスが見つかりません。";
         case OpenFailure::tooManyOpenFiles:
             return "システムはファイルを開くことができません。";
+        case OpenFailure::heldByAnotherProgram:
+            return "プロセスはファイルにアクセスできません。別のプロセスが使用中です。";
         case OpenFailure::other:
             break;
     }

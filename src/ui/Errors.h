@@ -23,6 +23,7 @@ enum class OpenFailure {
     linkLoop,
     noDevice,  // a socket, or a device without its driver
     tooManyOpenFiles,
+    heldByAnotherProgram,  // opened elsewhere without leave to read it
     other,
 };
 

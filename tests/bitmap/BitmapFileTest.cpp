@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
-#if !defined(_WIN32)
+#if defined(_WIN32)
+#include <windows.h>
+#else
 #include <sys/resource.h>
 #endif
 
@@ -142,6 +144,21 @@ TEST_F(BitmapFile, TooManyOpenFilesIsNamedWithItsReason) {
     ::setrlimit(RLIMIT_NOFILE, &saved);
     EXPECT_EQ(failureOf([&] { std::rethrow_exception(failure); }),
               cannotOpen(path, "システムはファイルを開くことができません。"));
+}
+#endif
+
+#if defined(_WIN32)
+// Another program has the file open and lets nobody read it meanwhile.
+TEST_F(BitmapFile, FileHeldWithoutReadSharingIsNamedWithItsReason) {
+    const fs::path path = write("h.bmp", TestBitmap{}.bytes());
+    const HANDLE held = ::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    const std::string failure = failureOf([&] { ui::readBitmapFile(path); });
+    ::CloseHandle(held);
+    EXPECT_EQ(
+        failure,
+        cannotOpen(path, "プロセスはファイルにアクセスできません。別のプロセスが使用中です。"));
 }
 #endif
 

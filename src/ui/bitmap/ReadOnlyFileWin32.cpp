@@ -36,6 +36,8 @@ OpenFailure failureFor(DWORD error) {
             return OpenFailure::noDevice;
         case ERROR_TOO_MANY_OPEN_FILES:
             return OpenFailure::tooManyOpenFiles;
+        case ERROR_SHARING_VIOLATION:
+            return OpenFailure::heldByAnotherProgram;
         default:
             return OpenFailure::other;
     }

@@ -1,0 +1,28 @@
+# Sourced: points Wine at the prefix named by $1 and makes it on first use, set up for a
+# virtual display with no window manager. Sets $wine and $wineserver.
+export WINEPREFIX=$1
+export WINEDEBUG=-all
+# No .NET or HTML engine: the game uses neither, and Wine would offer to download them.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+wine=/usr/lib/wine/wine64
+wineserver=/usr/lib/wine/wineserver
+
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  "$wine" wineboot --init >/dev/null 2>&1
+  # Wine has no Tahoma of its own here; the Japanese face stands in for it and for the
+  # dialog face, so the message line, the menus and the boxes draw kana.
+  for face in Tahoma 'MS Shell Dlg' 'MS Shell Dlg 2'; do
+    "$wine" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
+      /v "$face" /d 'Noto Sans CJK JP' /f >/dev/null
+  done
+  "$wineserver" -w
+fi
+# Checked apart, so that a prefix made before this setting gets it too.
+if ! grep -q '^"Managed"="N"' "$WINEPREFIX/user.reg" 2>/dev/null; then
+  # There is no window manager: Wine draws the title bars itself, and does not wait for a
+  # manager to take each window it shows or hides (2 s a window otherwise).
+  for setting in Decorated Managed; do
+    "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v "$setting" /d N /f >/dev/null
+  done
+  "$wineserver" -w
+fi
