@@ -9,9 +9,19 @@
 
 namespace ui::headless {
 
-// A backend without a window, for tests: a virtual clock that fires due ticks in
-// order, presses and releases at coordinates, message boxes answered by the test, and
-// the composed frame and the drawn texts to look at.
+// A backend without a window, for tests. What it does, and nothing more:
+//  [ ] window    none: the description is kept for the test to read
+//  [x] frame     the composed frame, for the test to read
+//  [x] input     presses at the clock's time (left to the layer's double-click rule, or
+//                with a system's word as the test says), releases at coordinates and menu
+//                commands by caption, dropped while a box is open; close requests
+//  [x] timers    a virtual clock, advanced by the test, that fires due ticks in order
+//  [ ] text      none drawn: each line is recorded with its box and font
+//  [x] boxes     answered by the test, which may advance the clock meanwhile, as a modal
+//                loop goes on dispatching ticks
+//  [ ] start-up  nothing to prepare
+//  [x] path      a fixed one
+//  Not here: deciding anything the layer decides; no wall clock.
 class HeadlessBackend : public Backend {
   public:
     struct TextDraw {

@@ -26,8 +26,8 @@
 
 #include "ui/Dialogs.h"
 #include "ui/Errors.h"
+#include "ui/glibc/WarmHeap.h"
 #include "ui/qt/StartupMessages.h"
-#include "ui/qt/WarmHeap.h"
 
 namespace ui::qt {
 
@@ -277,13 +277,13 @@ struct QtBackend::Native {
         // Room for a window-sized picture and the bytes it is read from.
         const auto frameBytes = static_cast<std::size_t>(field->width()) *
                                 static_cast<std::size_t>(field->height()) * sizeof(std::uint32_t);
-        warmHeap(2 * frameBytes);
+        glibc::warmHeap(2 * frameBytes);
     }
 };
 
 QtBackend::QtBackend() : native_(std::make_unique<Native>()) {
     native_->startup.release();
-    keepFreedMemory();
+    glibc::keepFreedMemory();
 }
 
 QtBackend::~QtBackend() = default;

@@ -5,16 +5,19 @@
 #include "ui/Backend.h"
 
 // The Qt 6 Widgets backend. What it does, and nothing more:
-//  - a main window with a fixed client area below the menu bar, minimise and close
-//    boxes, no maximise, the application icon;
-//  - the client area presents the layer's frame, scaled as one on high-DPI screens;
-//  - left-button presses (double-click presses flagged), releases, menu commands and
-//    close requests go to the layer;
-//  - precise periodic timers, which go on while a menu is open, a box is shown or the
-//    window is minimised;
-//  - one line of text drawn into the frame;
-//  - modal message boxes centred on the screen.
-// No Qt type appears in this header.
+//  [x] window    a main window with a fixed client area below the menu bar, minimise and
+//                close boxes, no maximise; the application icon set once the first frame shows
+//  [x] frame     the layer's frame presented, scaled as one on high-DPI screens
+//  [x] input     left-button presses (Qt's double-click presses flagged), releases, menu
+//                commands, close requests
+//  [x] timers    Qt's precise periodic timers, which go on while a menu is open, a box is
+//                shown or the window is minimised
+//  [x] text      one line drawn into the frame, its glyphs rendered while the window is idle
+//                after its first frame
+//  [x] boxes     modal message boxes centred on the screen, Ctrl+C copying one
+//  [ ] start-up  no request to show the window maximised or minimised is read
+//  [x] path      the name the program was started under
+//  Not here: deciding anything the layer decides; no Qt type in this header.
 namespace ui::qt {
 
 class QtBackend : public Backend {

@@ -8,21 +8,24 @@
 #include "ui/Backend.h"
 
 // The browser backend (Emscripten). What it does, and nothing more:
-//  - a canvas of the client size presents the layer's frame, changed rectangles only,
-//    scaled as one on high-DPI screens; the caption is the page's title, the icon its
-//    favicon;
-//  - left-button, single-finger or pen presses with their times (the browser's click
-//    count is not used: the layer tells double-clicks), releases wherever the pointer
-//    has gone, and commands from a menu bar in HTML with its Alt keys;
-//  - periodic timers, each due time counted from the previous one;
-//  - one line of text rasterised by the browser in a Japanese web face;
-//  - modal HTML dialogs, the message loop running on inside them until they close, a
-//    timer never ticked again while its own handler (or a box it raised) runs, Ctrl+C
-//    copying a box;
-//  - files served beside the page copied into the file system, and the web face loaded,
-//    before the first event.
-// The page (WebPage.js) queues events; the message loop here waits for them, as a
-// desktop loop does, so the page never calls into the game while it is paused.
+//  [x] window    a canvas of the client size, the caption the page's title, the icon its
+//                favicon, and a menu bar in HTML with its Alt keys
+//  [x] frame     the layer's frame presented, changed rectangles only, scaled as one on
+//                high-DPI screens
+//  [x] input     left-button, single-finger or pen presses with their times (the browser's
+//                click count is not used: the layer tells double-clicks), releases wherever
+//                the pointer has gone, menu commands
+//  [x] timers    periodic timers, each due time counted from the previous one
+//  [x] text      one line rasterised by the browser in a Japanese web face
+//  [x] boxes     modal HTML dialogs, the message loop running on inside them until they
+//                close, a timer never ticked again while its own handler (or a box it
+//                raised) runs, Ctrl+C copying a box
+//  [x] start-up  files served beside the page copied into the file system, and the web face
+//                loaded, before the first event
+//  [x] path      the page's script
+//  Not here: deciding anything the layer decides; no close request (a page cannot close
+//  its tab). The page (WebPage.js) queues events; the message loop here waits for them,
+//  as a desktop loop does, so the page never calls into the game while it is paused.
 namespace ui::web {
 
 class WebBackend : public Backend {

@@ -4,16 +4,14 @@
 // Ours is ui::MessageBox; the system's is called by its wide name.
 #undef MessageBox
 
-#include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <map>
-#include <string_view>
-#include <system_error>
-#include <thread>
 #include <utility>
 
-#include "ui/Errors.h"
+#include "ui/win32/DibCanvas.h"
+#include "ui/win32/GdiText.h"
+#include "ui/win32/PreciseTimer.h"
+#include "ui/win32/Utf16.h"
 
 namespace ui::win32 {
 
@@ -21,36 +19,12 @@ namespace {
 
 constexpr const wchar_t* mainWindowClass = L"pokutara.main";
 constexpr const wchar_t* tickWindowClass = L"pokutara.ticks";
-constexpr UINT tickMessage = WM_APP + 1;
 // Posted once the first frame is painted, so that what waits for it runs when the window
 // is idle.
 constexpr UINT firstFrameMessage = WM_APP + 2;
 constexpr WORD iconResource = 1;
 constexpr DWORD windowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 constexpr double defaultDpi = 96.0;
-// CREATE_WAITABLE_TIMER_HIGH_RESOLUTION, from Windows 10 1803; MinGW's headers lack it.
-constexpr DWORD highResolutionTimer = 0x00000002;
-
-// Text hangs from the top of its box by its em square, where Japanese faces draw their
-// glyphs, as on the other backends.
-constexpr double emBoxBelowBaseline = 0.12;
-
-// Japanese UI faces found on every Windows since 7 whatever its locale, for text the
-// asked-for face has no glyphs for.
-constexpr const wchar_t* japaneseFaces[] = {L"Meiryo UI", L"Yu Gothic UI", L"MS UI Gothic"};
-
-std::wstring utf16(std::string_view text) {
-    if (text.empty()) {
-        return {};
-    }
-    const int size = static_cast<int>(text.size());
-    std::wstring wide(
-        static_cast<std::size_t>(::MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0)),
-        L'\0');
-    ::MultiByteToWideChar(CP_UTF8, 0, text.data(), size, wide.data(),
-                          static_cast<int>(wide.size()));
-    return wide;
-}
 
 // Scene pixels to device pixels and back, for a scale of the monitor's DPI over 96.
 RECT toDevice(Rect r, double scale) {
@@ -86,167 +60,6 @@ double windowScale(HWND window) {
     return dpi / defaultDpi;
 }
 
-// A top-down 32-bit DIB section selected into a memory DC: the layout of ui::Picture.
-class DibCanvas {
-  public:
-    DibCanvas(int width, int height) : width_(width), height_(height) {
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(info.bmiHeader);
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
-        dc_ = ::CreateCompatibleDC(nullptr);
-        bitmap_ = ::CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits_, nullptr, 0);
-        previous_ = ::SelectObject(dc_, bitmap_);
-    }
-    ~DibCanvas() {
-        ::SelectObject(dc_, previous_);
-        ::DeleteObject(bitmap_);
-        ::DeleteDC(dc_);
-    }
-    DibCanvas(const DibCanvas&) = delete;
-    DibCanvas& operator=(const DibCanvas&) = delete;
-
-    HDC dc() const { return dc_; }
-    bool valid() const { return bits_ != nullptr; }
-
-    // Copies `area` of `from` (in its coordinates) to `at` here, or back again.
-    void copyIn(const Picture& from, Rect area, Point at) {
-        ::GdiFlush();
-        for (int y = 0; y < area.height; ++y) {
-            std::copy_n(&from.pixels[index(from.width, area.left, area.top + y)], area.width,
-                        row(at.y + y) + at.x);
-        }
-    }
-    void copyOut(Picture& to, Rect area) {
-        ::GdiFlush();
-        for (int y = 0; y < area.height; ++y) {
-            // GDI leaves its own marks in the unused top byte.
-            std::transform(row(y), row(y) + area.width,
-                           &to.pixels[index(to.width, area.left, area.top + y)],
-                           [](std::uint32_t pixel) { return pixel & 0x00FFFFFFu; });
-        }
-    }
-
-  private:
-    int width_;
-    int height_;
-    HDC dc_ = nullptr;
-    HBITMAP bitmap_ = nullptr;
-    HGDIOBJ previous_ = nullptr;
-    void* bits_ = nullptr;
-
-    std::uint32_t* row(int y) {
-        return static_cast<std::uint32_t*>(bits_) + std::size_t(y) * width_;
-    }
-    static std::size_t index(int width, int x, int y) {
-        return static_cast<std::size_t>(y) * width + x;
-    }
-};
-
-// A periodic timer on a thread of its own with a waitable timer, precise where the
-// system's SetTimer rounds to its ~15.6 ms tick. Each due time follows from the one
-// before, not from when a tick was handled; at most one tick waits in the queue, and a
-// tick falling due while one waits is dropped, as the system does with its own timers.
-class PreciseTimer {
-  public:
-    PreciseTimer(HWND target, int id, int intervalMs) : target_(target), id_(id) {
-        LARGE_INTEGER frequency{};
-        ::QueryPerformanceFrequency(&frequency);
-        frequency_ = frequency.QuadPart;
-        interval_ = frequency_ * intervalMs / 1000;
-        // The interval runs from the switch-on, not from when the thread gets going.
-        firstDue_ = now() + interval_;
-        // High resolution from Windows 10 1803; before it, a finer system tick instead.
-        timer_ = ::CreateWaitableTimerExW(nullptr, nullptr, highResolutionTimer, TIMER_ALL_ACCESS);
-        if (!timer_) {
-            finerSystemTick_ = ::timeBeginPeriod(1) == TIMERR_NOERROR;
-            timer_ = ::CreateWaitableTimerExW(nullptr, nullptr, 0, TIMER_ALL_ACCESS);
-        }
-        stop_ = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
-        try {
-            if (!timer_ || !stop_) {
-                throw NoTimerLeft();
-            }
-            thread_ = std::thread([this] { run(); });
-        } catch (const std::system_error&) {
-            release();
-            throw NoTimerLeft();
-        } catch (...) {
-            release();
-            throw;
-        }
-    }
-    ~PreciseTimer() {
-        ::SetEvent(stop_);
-        thread_.join();
-        release();
-    }
-    PreciseTimer(const PreciseTimer&) = delete;
-    PreciseTimer& operator=(const PreciseTimer&) = delete;
-
-    // The window took the waiting tick; the next one may be posted.
-    void tickTaken() { waiting_ = false; }
-
-  private:
-    HWND target_;
-    int id_;
-    LONGLONG frequency_ = 0;
-    LONGLONG interval_ = 0;
-    LONGLONG firstDue_ = 0;
-    HANDLE timer_ = nullptr;
-    HANDLE stop_ = nullptr;
-    bool finerSystemTick_ = false;
-    std::atomic<bool> waiting_{false};
-    std::thread thread_;
-
-    static LONGLONG now() {
-        LARGE_INTEGER counter{};
-        ::QueryPerformanceCounter(&counter);
-        return counter.QuadPart;
-    }
-
-    void run() {
-        // Woken on time even while the game's own thread keeps the processor busy.
-        ::SetThreadPriority(::GetCurrentThread(), THREAD_PRIORITY_TIME_CRITICAL);
-        LONGLONG due = firstDue_;
-        const HANDLE events[] = {stop_, timer_};
-        for (;;) {
-            // A negative due time is relative, in units of 100 ns; never zero, which
-            // would be an absolute time.
-            LARGE_INTEGER wait{};
-            wait.QuadPart = -std::max<LONGLONG>(1, (due - now()) * 10'000'000 / frequency_);
-            ::SetWaitableTimer(timer_, &wait, 0, nullptr, nullptr, FALSE);
-            if (::WaitForMultipleObjects(2, events, FALSE, INFINITE) != WAIT_OBJECT_0 + 1) {
-                return;
-            }
-            if (!waiting_.exchange(true) &&
-                !::PostMessageW(target_, tickMessage, static_cast<WPARAM>(id_), 0)) {
-                waiting_ = false;
-            }
-            due += interval_;
-            // After a long stall (a suspended machine) skip what was missed, no burst.
-            if (const LONGLONG late = now() - due; late > interval_) {
-                due += late / interval_ * interval_;
-            }
-        }
-    }
-
-    void release() {
-        if (timer_) {
-            ::CloseHandle(timer_);
-        }
-        if (stop_) {
-            ::CloseHandle(stop_);
-        }
-        if (finerSystemTick_) {
-            ::timeEndPeriod(1);
-        }
-    }
-};
-
 HMENU buildMenu(HMENU menu, const std::vector<MenuEntry>& entries) {
     for (const auto& entry : entries) {
         const std::wstring caption = utf16(entry.caption);
@@ -258,38 +71,6 @@ HMENU buildMenu(HMENU menu, const std::vector<MenuEntry>& entries) {
         }
     }
     return menu;
-}
-
-bool hasGlyphs(HDC dc, const std::wstring& text) {
-    std::vector<WORD> glyphs(text.size());
-    if (::GetGlyphIndicesW(dc, text.c_str(), static_cast<int>(text.size()), glyphs.data(),
-                           GGI_MARK_NONEXISTING_GLYPHS) == GDI_ERROR) {
-        return false;
-    }
-    return std::find(glyphs.begin(), glyphs.end(), 0xFFFF) == glyphs.end();
-}
-
-HFONT createFont(const Font& font, const wchar_t* family) {
-    return ::CreateFontW(-font.pixelHeight, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
-                         FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                         ANTIALIASED_QUALITY, DEFAULT_PITCH | FF_DONTCARE, family);
-}
-
-// The asked-for face, or the first Japanese UI face that has every glyph of `text`.
-HFONT fontFor(HDC dc, const Font& font, const std::wstring& text) {
-    const std::wstring family = utf16(font.family);
-    HFONT chosen = createFont(font, family.c_str());
-    ::SelectObject(dc, chosen);
-    for (const wchar_t* face : japaneseFaces) {
-        if (hasGlyphs(dc, text)) {
-            break;
-        }
-        HFONT fallback = createFont(font, face);
-        ::SelectObject(dc, fallback);
-        ::DeleteObject(chosen);
-        chosen = fallback;
-    }
-    return chosen;
 }
 
 }  // namespace
@@ -548,33 +329,7 @@ void Win32Backend::stopTimer(int timer) {
 
 void Win32Backend::drawText(Picture& frame, Rect box, Rect clip, const std::string& text,
                             const Font& font) {
-    const Rect area = clip.intersected({0, 0, frame.width, frame.height});
-    const std::wstring line = utf16(text);
-    if (area.empty() || line.empty()) {
-        return;
-    }
-    DibCanvas canvas(area.width, area.height);
-    if (!canvas.valid()) {
-        return;
-    }
-    canvas.copyIn(frame, area, {0, 0});
-    const HDC dc = canvas.dc();
-    const HFONT face = fontFor(dc, font, line);
-    ::SetBkMode(dc, TRANSPARENT);
-    ::SetTextColor(dc, RGB((font.color >> 16) & 0xFF, (font.color >> 8) & 0xFF, font.color & 0xFF));
-    ::SetTextAlign(dc, TA_LEFT | TA_BASELINE);
-    SIZE extent{};
-    ::GetTextExtentPoint32W(dc, line.c_str(), static_cast<int>(line.size()), &extent);
-    const int x = box.left - area.left + (box.width - extent.cx) / 2;
-    const int baseline =
-        box.top - area.top +
-        static_cast<int>(std::lround(font.pixelHeight * (1.0 - emBoxBelowBaseline)));
-    const RECT bounds{0, 0, area.width, area.height};
-    ::ExtTextOutW(dc, x, baseline, ETO_CLIPPED, &bounds, line.c_str(),
-                  static_cast<UINT>(line.size()), nullptr);
-    ::SelectObject(dc, ::GetStockObject(SYSTEM_FONT));
-    ::DeleteObject(face);
-    canvas.copyOut(frame, area);
+    drawGdiText(frame, box, clip, text, font);
 }
 
 // MessageBoxW runs its own loop, which goes on dispatching the timers' tick messages.

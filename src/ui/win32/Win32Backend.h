@@ -4,21 +4,23 @@
 
 #include "ui/Backend.h"
 
-// The Win32 backend (wide-character APIs only). What it does, and nothing more:
-//  - a main window with a fixed client area below the menu bar, system menu, minimise
-//    and close boxes, a disabled maximise box, placed by the system; the icon comes
-//    from the program's resources, not from the layer's picture of it;
-//  - the client area presents the layer's frame from a top-down 32-bit DIB section,
-//    the whole scene scaled as one to the monitor's DPI (and again when it changes);
-//  - left-button presses (the class's double-clicks flagged), releases with the mouse
-//    captured from press to release, menu commands and close requests go to the layer;
-//  - precise periodic timers on worker threads whose ticks arrive as window messages,
-//    so menus, message boxes and moving the window do not stop them;
-//  - one line of text drawn into the frame with GDI, falling back to a Japanese UI face
-//    where the asked-for face lacks the glyphs;
-//  - modal message boxes (MessageBoxW) owned by the main window;
-//  - the start-up request to show the window maximised or minimised is honoured.
-// No Windows type appears in this header.
+// The Win32 backend (wide-character APIs only), the window in this pair and the rest in
+// files of their own. What it does, and nothing more:
+//  [x] window    a main window with a fixed client area below the menu bar, system menu,
+//                minimise and close boxes, a disabled maximise box, placed by the system;
+//                the icon from the program's resources, not the layer's picture of it
+//  [x] frame     the layer's frame presented from a top-down 32-bit DIB section (DibCanvas),
+//                the whole scene scaled as one to the monitor's DPI, and again when it changes
+//  [x] input     left-button presses (the class's double-clicks flagged), releases with the
+//                mouse captured from press to release, menu commands, close requests
+//  [x] timers    precise periodic timers on worker threads (PreciseTimer) whose ticks arrive
+//                as window messages, so menus, boxes and moving the window do not stop them
+//  [x] text      one line drawn into the frame with GDI (GdiText), falling back to a Japanese
+//                UI face where the asked-for face lacks the glyphs
+//  [x] boxes     modal message boxes (MessageBoxW) owned by the main window
+//  [x] start-up  the request to show the window maximised or minimised is honoured
+//  [x] path      the executable's own path, from the system
+//  Not here: deciding anything the layer decides; no Windows type in this header.
 namespace ui::win32 {
 
 class Win32Backend : public Backend {

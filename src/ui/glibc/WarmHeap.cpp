@@ -1,22 +1,17 @@
-#include "ui/qt/WarmHeap.h"
+#include "ui/glibc/WarmHeap.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
-namespace ui::qt {
+namespace ui::glibc {
 
 void keepFreedMemory() {
-#if defined(__GLIBC__)
     constexpr int kept = 64 << 20;
     mallopt(M_MMAP_THRESHOLD, kept);
     mallopt(M_TRIM_THRESHOLD, 2 * kept);
-#endif
 }
 
 void warmHeap(std::size_t bytes) {
@@ -31,4 +26,4 @@ void warmHeap(std::size_t bytes) {
     std::free(const_cast<std::uint8_t*>(block));
 }
 
-}  // namespace ui::qt
+}  // namespace ui::glibc

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ui::win32 {
+
+// The wide text the system's W functions take, from our UTF-8.
+std::wstring utf16(std::string_view text);
+
+}  // namespace ui::win32
