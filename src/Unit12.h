@@ -32,6 +32,7 @@ class TForm12 : public ui::Form, private game::Stage {
     void N3Click();
 
     const game::Integers& integers() const { return game_.integers(); }
+    void watchAttempts(game::AttemptObserver& observer) { game_.watch(observer); }
 
   private:
     ui::Application& application_;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "game/AttemptObserver.h"
 #include "game/Stage.h"
 
 namespace game {
@@ -37,10 +38,13 @@ class Game {
 
     const Integers& integers() const { return state_; }
 
+    void watch(AttemptObserver& observer) { observer_ = &observer; }
+
   private:
     Stage& stage_;
     RandomBelow randomBelow_;
     Integers state_;
+    AttemptObserver* observer_ = nullptr;
 
     void loadPlayField();
     void startCountdown();

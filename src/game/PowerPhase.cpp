@@ -42,6 +42,9 @@ void Game::startCountdown() {
 void Game::countClick() {
     state_.clicks += 1;
     stage_.setBarWidth(state_.clicks * rules::barPixelsPerClick);
+    if (observer_) {
+        observer_->clickCounted(state_.ticks);
+    }
 }
 
 void Game::resetField() {

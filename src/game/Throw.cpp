@@ -53,6 +53,9 @@ void Game::gameend() {
     stage_.setMessage(std::string(texts::recordPrefix) + std::to_string(state_.distance) +
                       std::string(texts::recordSuffix));
     state_.scene = result;
+    if (observer_) {
+        observer_->recordShown(state_.distance);
+    }
 }
 
 }  // namespace game
