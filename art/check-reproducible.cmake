@@ -8,7 +8,8 @@ endif()
 
 set(files
     src/res/title.bmp src/res/pokutara.ico src/res/pokutara.png
-    cg/h.bmp cg/a1.bmp cg/a2.bmp cg/a3.bmp cg/b.bmp)
+    cg/h.bmp cg/a1.bmp cg/a2.bmp cg/a3.bmp cg/b.bmp
+    src/web/icon-192.png src/web/icon-512.png)
 foreach(size 16 24 32 48 64 128 256)
     list(APPEND files packaging/icons/hicolor/${size}x${size}/apps/pokutara.png)
 endforeach()

@@ -9,5 +9,4 @@ scripts/install-deps.sh web
 export NODE_PATH=/usr/share/nodejs
 [ -f build-web/CMakeCache.txt ] || cmake --preset web
 cmake --build --preset web
-echo "Serving the game at http://localhost:$port/"
-exec /usr/bin/python3 -m http.server "$port" --bind 127.0.0.1 --directory build-web/site
+exec /usr/bin/python3 scripts/site_server.py --port "$port" build-web/site

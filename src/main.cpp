@@ -3,6 +3,7 @@
 #if defined(__EMSCRIPTEN__)
 #include "game/ArtFiles.h"
 #include "ui/web/WebBackend.h"
+#include "web/RecordPanel.h"
 #elif defined(_WIN32)
 #include "ui/win32/Win32Backend.h"
 #else
@@ -17,6 +18,7 @@ int main() {
     backend.fetchFiles({std::string(art::playField), std::string(art::throwerWaiting),
                         std::string(art::throwerThrowing), std::string(art::throwerLanded),
                         std::string(art::projectile)});
+    web::RecordPanel recordPanel;
 #elif defined(_WIN32)
     ui::win32::Win32Backend backend;
 #else
@@ -24,7 +26,11 @@ int main() {
 #endif
     ui::Application Application(backend);
     Application.Initialize();
+#if defined(__EMSCRIPTEN__)
+    Application.CreateForm<TForm12>().watchAttempts(recordPanel);
+#else
     Application.CreateForm<TForm12>();
+#endif
     Application.Run();
     return 0;
 }

@@ -49,6 +49,11 @@ void renderAll(const art::ArtSources& s, const fs::path& root) {
     writeFile(root / "src/res/pokutara.ico",
               encodeIco({drawIcon(s, 16), drawIcon(s, 32), drawIcon(s, 48)}, iconColours, clear));
     writeFile(root / "src/res/pokutara.png", encodePng(drawIcon(s, 48), iconColours, clear));
+    // The sizes a browser wants to install the page as an app.
+    for (int size : {192, 512}) {
+        writeFile(root / ("src/web/icon-" + std::to_string(size) + ".png"),
+                  encodePng(drawIcon(s, size), iconColours, clear));
+    }
     // The sizes that desktops look up in the hicolor theme.
     for (int size : {16, 24, 32, 48, 64, 128, 256}) {
         const std::string folder = std::to_string(size) + "x" + std::to_string(size);

@@ -6,14 +6,14 @@ python3-selenium.
 """
 
 import base64
-import functools
 import os
 import shutil
+import socket
 import struct
+import sys
 import tempfile
 import threading
 import time
-from http.server import SimpleHTTPRequestHandler, ThreadingHTTPServer
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -21,6 +21,9 @@ from selenium.webdriver.common.actions import interaction
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.actions.pointer_input import PointerInput
 from selenium.webdriver.common.by import By
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
+from site_server import serve  # noqa: E402  (the server scripts/serve-web.sh runs)
 
 SITE = os.environ.get("POKUTARA_SITE", os.path.join(os.path.dirname(__file__), "site"))
 
@@ -32,42 +35,69 @@ CHROMIUM_FLAGS = [
     "--disable-background-networking",
     "--disable-component-update",
     "--disable-sync",
-    "--window-size=900,760",
+    "--window-size=1100,900",
 ]
 
 
-class _QuietHandler(SimpleHTTPRequestHandler):
-    def log_message(self, *args):
-        pass
-
-
 class Site:
-    """A copy of the built site, served on localhost; `without` names files left out and
-    `replaced` maps files to other contents."""
+    """A copy of the built site, served on localhost; `without` names files left out,
+    `replaced` maps files to other contents and `folders` puts a folder where a file was."""
 
-    def __init__(self, without=(), replaced=None):
+    def __init__(self, without=(), replaced=None, folders=()):
         self.folder = tempfile.mkdtemp(prefix="pokutara-site-")
         shutil.copytree(SITE, self.folder, dirs_exist_ok=True)
         for path in without:
-            os.remove(os.path.join(self.folder, path))
+            self.remove(path)
         for path, contents in (replaced or {}).items():
-            with open(os.path.join(self.folder, path), "wb") as file:
-                file.write(contents)
-        handler = functools.partial(_QuietHandler, directory=self.folder)
-        self.server = ThreadingHTTPServer(("127.0.0.1", 0), handler)
+            self.write(path, contents)
+        for path in folders:
+            self.remove(path)
+            os.makedirs(os.path.join(self.folder, path, "inside"))
+        self.server = serve(self.folder)
+        # Kept, so that cutting the network also ends the connections the browser keeps.
+        self.connections = []
+        process = self.server.process_request
+        self.server.process_request = lambda request, address: (
+            self.connections.append(request), process(request, address))
         threading.Thread(target=self.server.serve_forever, daemon=True).start()
         self.url = f"http://127.0.0.1:{self.server.server_port}/index.html"
 
+    def remove(self, path):
+        """A file gone, with the compressed copies the server would send in its place."""
+        for name in (path, path + ".br", path + ".gz"):
+            if os.path.exists(os.path.join(self.folder, name)):
+                os.remove(os.path.join(self.folder, name))
+
+    def write(self, path, contents):
+        self.remove(path)
+        with open(os.path.join(self.folder, path), "wb") as file:
+            file.write(contents)
+
+    def read(self, path):
+        with open(os.path.join(self.folder, path), "rb") as file:
+            return file.read()
+
+    def cut_off(self):
+        """The network gone: nothing answers at the site's address any more."""
+        if self.server:
+            self.server.shutdown()
+            self.server.server_close()
+            self.server = None
+            for connection in self.connections:
+                try:
+                    connection.shutdown(socket.SHUT_RDWR)
+                except OSError:
+                    pass
+
     def close(self):
-        self.server.shutdown()
-        self.server.server_close()
+        self.cut_off()
         shutil.rmtree(self.folder, ignore_errors=True)
 
 
 class Page:
     """The game's page open in a fresh headless Chromium."""
 
-    def __init__(self, site):
+    def __init__(self, site, before_navigation=None):
         options = webdriver.ChromeOptions()
         options.binary_location = "/usr/bin/chromium"
         for flag in CHROMIUM_FLAGS:
@@ -75,12 +105,28 @@ class Page:
         self.profile = tempfile.mkdtemp(prefix="pokutara-chromium-")
         options.add_argument("--user-data-dir=" + self.profile)
         self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+        if before_navigation:
+            before_navigation(self)
         self.driver.get(site.url)
-        self.wait_until(lambda: self.script("return WebPage.firstFrameAt !== null"))
-        self.canvas = self.driver.find_element(By.ID, "client")
-        box = self.script("const r = arguments[0].getBoundingClientRect(); return [r.x, r.y];",
-                          self.canvas)
-        self.origin = (round(box[0]), round(box[1]))
+        self.wait_for_first_frame()
+
+    def wait_for_first_frame(self, timeout=5.0):
+        self.wait_until(lambda: self.script(
+            "return typeof WebPage !== 'undefined' && WebPage.firstFrameAt !== null"), timeout)
+
+    def reload(self):
+        self.driver.refresh()
+        self.wait_for_first_frame()
+
+    def cdp(self, command, **parameters):
+        return self.driver.execute_cdp_cmd(command, parameters)
+
+    def point(self, x, y):
+        """Where the middle of client pixel (x, y) is on the page, in CSS pixels."""
+        box = self.script(
+            "const r = document.getElementById('client').getBoundingClientRect();"
+            "return [r.x, r.y, r.width / 640, r.height / 480];")
+        return box[0] + (x + 0.5) * box[2], box[1] + (y + 0.5) * box[3]
 
     def close(self):
         self.driver.quit()
@@ -120,7 +166,7 @@ class Page:
     def _pointer(self, x, y, *steps, finger=False):
         pointer = PointerInput(interaction.POINTER_TOUCH, "finger") if finger else None
         actions = ActionBuilder(self.driver, mouse=pointer)
-        actions.pointer_action.move_to_location(int(self.origin[0] + x), int(self.origin[1] + y))
+        actions.pointer_action.move_to_location(*(int(v) for v in self.point(x, y)))
         for step in steps:
             getattr(actions.pointer_action, step)()
         actions.perform()
@@ -143,16 +189,11 @@ class Page:
     def release(self, x, y):
         self._pointer(x, y, "pointer_up")
 
-    def _client_to_page(self, x, y):
-        box = self.script("const r = arguments[0].getBoundingClientRect();"
-                          " return [r.x, r.y, r.width / 640, r.height / 480];", self.canvas)
-        return box[0] + (x + 0.5) * box[2], box[1] + (y + 0.5) * box[3]
-
     def real_press(self, pointer, x, y, at):
         """A press at client pixel (x, y) as the browser takes real input, stamped `at`
         (seconds since the epoch): `pointer` is "mouse" or "touch", a finger of its own for
         each spot across."""
-        px, py = self._client_to_page(x, y)
+        px, py = self.point(x, y)
         if pointer == "mouse":
             self._mouse("mouseMoved", px, py, at, 0)
             self._mouse("mousePressed", px, py, at, 1)
@@ -162,7 +203,7 @@ class Page:
                 "timestamp": at})
 
     def real_release(self, pointer, x, y, at):
-        px, py = self._client_to_page(x, y)
+        px, py = self.point(x, y)
         if pointer == "mouse":
             self._mouse("mouseReleased", px, py, at, 0)
         else:

@@ -183,10 +183,62 @@ class GameTest(unittest.TestCase):
         self.assertEqual(page.pixels(), title)
 
 
+class RecordTest(unittest.TestCase):
+    """The page's own record beside the game, kept in the browser."""
+
+    PANEL = """
+    const columns = [...document.querySelectorAll('#rhythm li')];
+    return {
+      best: document.getElementById('best-metres').textContent,
+      date: document.getElementById('best-date').textContent,
+      clicks: columns.map((column) => Number(column.textContent)),
+      busiest: columns.findIndex((column) => column.classList.contains('busiest')),
+    };
+    """
+
+    def setUp(self):
+        self.site = Site()
+        self.page = Page(self.site)
+
+    def tearDown(self):
+        self.page.close()
+        self.site.close()
+
+    def panel(self):
+        return self.page.script(self.PANEL)
+
+    start_countdown = GameTest.start_countdown
+    message_extent = GameTest.message_extent
+
+    def test_best_record_and_rhythm_outlive_a_reload_until_cleared(self):
+        page = self.page
+        empty = {"best": "－", "date": "", "clicks": [0] * 10, "busiest": -1}
+        self.assertEqual(self.panel(), empty)
+        self.start_countdown()
+        for spot in SPOTS[2:] + SPOTS[:1]:
+            page.click(*spot)
+        page.wait_until(lambda: self.panel()["best"] == "12 メートル", timeout=16)
+        today = page.script("return new Date().toLocaleDateString('ja-JP')")
+        shown = self.panel()
+        self.assertEqual([shown["best"], shown["date"], sum(shown["clicks"])],
+                         ["12 メートル", today, 3])
+        self.assertEqual(shown["busiest"], shown["clicks"].index(max(shown["clicks"])))
+
+        page.reload()
+        self.assertEqual(self.panel(), shown)
+        page.driver.find_element("id", "clear-record").click()
+        self.assertEqual(self.panel(), empty)
+        page.reload()
+        self.assertEqual(self.panel(), empty)
+
+
 class ArtErrorTest(unittest.TestCase):
     CASES = [
         # The system's reason may carry its own full stop before the one the box adds.
         ("missing", {"without": ["cg/h.bmp"]},
+         r"ファイル\"/cg/h\.bmp\"は開けません。指定されたファイルが見つかりません。?\."),
+        # The server redirects to the folder's listing, a page of its own, not the file.
+        ("a folder under its name", {"folders": ["cg/h.bmp"]},
          r"ファイル\"/cg/h\.bmp\"は開けません。指定されたファイルが見つかりません。?\."),
         ("not a bitmap", {"replaced": {"cg/h.bmp": b"GIF89a, not a bitmap at all"}},
          r"ビットマップイメージが不正です\."),

@@ -9,9 +9,9 @@
 
 // The browser backend (Emscripten). What it does, and nothing more:
 //  [x] window    a canvas of the client size, the caption the page's title, the icon its
-//                favicon, and a menu bar in HTML with its Alt keys
-//  [x] frame     the layer's frame presented, changed rectangles only, scaled as one on
-//                high-DPI screens
+//                favicon, and a menu bar in HTML with its Alt keys; canvas and menu bar
+//                scaled as one to fit the page, phones included
+//  [x] frame     the layer's frame presented, changed rectangles only
 //  [x] input     left-button, single-finger or pen presses with their times (the browser's
 //                click count is not used: the layer tells double-clicks), releases wherever
 //                the pointer has gone, menu commands
@@ -21,7 +21,8 @@
 //                close, a timer never ticked again while its own handler (or a box it
 //                raised) runs, Ctrl+C copying a box
 //  [x] start-up  files served beside the page copied into the file system, and the web face
-//                loaded, before the first event
+//                loaded, before the first event; what a server answers in place of a file
+//                is no file
 //  [x] path      the page's script
 //  Not here: deciding anything the layer decides; no close request (a page cannot close
 //  its tab). The page (WebPage.js) queues events; the message loop here waits for them,

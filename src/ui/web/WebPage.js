@@ -68,7 +68,7 @@ var WebPage = {
       paths.map(async (path) => {
         try {
           const response = await fetch(path, { cache: "no-cache" });
-          if (!response.ok) {
+          if (!this.isTheFile(response)) {
             return;
           }
           const bytes = new Uint8Array(await response.arrayBuffer());
@@ -80,6 +80,15 @@ var WebPage = {
         }
       }),
     );
+  },
+
+  // What a server sends for a path it has no file under: an error status, or a page of
+  // its own, such as the listing of a folder of that name it redirected to. The game
+  // then finds no file there, as on a disk.
+  isTheFile(response) {
+    const type = response.headers.get("Content-Type") || "";
+    const toFolder = response.redirected && new URL(response.url).pathname.endsWith("/");
+    return response.ok && !toFolder && !/^text\/html\b/i.test(type);
   },
 
   ready() {
@@ -102,22 +111,60 @@ var WebPage = {
     this.canvas = canvas;
     this.context = canvas.getContext("2d");
     this.listenToPointer(canvas);
-    this.placeWindow();
-    addEventListener("resize", () => this.placeWindow());
+    const place = () => this.placeWindow();
+    place();
+    addEventListener("resize", place);
+    // The menu bar's and the aside's own sizes change as their faces load.
+    const resized = new ResizeObserver(place);
+    resized.observe(document.getElementById("window"));
+    resized.observe(document.getElementById("beside-window"));
     document.addEventListener("keydown", (event) => this.keyPressed(event));
     document.addEventListener("pointerdown", (event) => {
       if (!event.target.closest("#menu-bar")) {
         this.closeDropDown();
       }
     });
+    document.addEventListener("contextmenu", (event) => event.preventDefault());
   },
 
-  // Centred on whole pixels, so that the frame's pixels are not smeared between the
-  // screen's.
+  // The window (menu bar and client area) scaled as one to the largest size the viewport
+  // holds: a whole multiple where one fits, else whatever smaller size fits. Where the
+  // room left below or beside it holds the aside, the two are centred together.
   placeWindow() {
     const window = document.getElementById("window");
-    window.style.left = Math.max(0, Math.floor((innerWidth - window.offsetWidth) / 2)) + "px";
-    window.style.top = Math.max(0, Math.floor((innerHeight - window.offsetHeight) / 2)) + "px";
+    const aside = document.getElementById("beside-window");
+    const width = window.offsetWidth;
+    const height = window.offsetHeight;
+    const fit = Math.min(innerWidth / width, innerHeight / height);
+    const scale = fit >= 1 ? Math.floor(fit) : fit;
+    window.style.transform = scale === 1 ? "" : `scale(${scale})`;
+    window.classList.toggle("whole", Number.isInteger(scale));
+    const shown = [scale * width, scale * height];
+    const gap = 12;
+    const room = [innerWidth - shown[0] - gap, innerHeight - shown[1] - gap];
+    const needed = [aside.offsetWidth, aside.offsetHeight];
+    // 0: beside, 1: below; the roomier way first.
+    const ways = room[1] / needed[1] >= room[0] / needed[0] ? [1, 0] : [0, 1];
+    const way = ways.find((axis) => room[axis] >= needed[axis]);
+    aside.classList.toggle("placed", way !== undefined);
+    const at = (axis, size) => Math.max(0, Math.floor(((axis ? innerHeight : innerWidth) - size) / 2));
+    if (way === undefined) {
+      window.style.left = at(0, shown[0]) + "px";
+      window.style.top = at(1, shown[1]) + "px";
+      return;
+    }
+    const across = 1 - way;
+    const start = at(way, shown[way] + gap + needed[way]);
+    const windowAt = [0, 0];
+    const asideAt = [0, 0];
+    windowAt[way] = start;
+    asideAt[way] = start + Math.ceil(shown[way]) + gap;
+    windowAt[across] = at(across, shown[across]);
+    asideAt[across] = at(across, needed[across]);
+    window.style.left = windowAt[0] + "px";
+    window.style.top = windowAt[1] + "px";
+    aside.style.left = asideAt[0] + "px";
+    aside.style.top = asideAt[1] + "px";
   },
 
   // Every press is reported with its time, mouse, finger and pen alike; the game tells a
@@ -151,7 +198,9 @@ var WebPage = {
     };
     canvas.addEventListener("pointerup", (event) => release(event, where(event)));
     canvas.addEventListener("pointercancel", (event) => release(event, [-1, -1]));
-    canvas.addEventListener("contextmenu", (event) => event.preventDefault());
+    // A finger on the play field is the game's alone: the browser makes no click of it,
+    // which it might hand to a menu button near the finger on a small screen.
+    canvas.addEventListener("touchstart", (event) => event.preventDefault(), { passive: false });
   },
 
   present(rgba, left, top, width, height) {
@@ -160,6 +209,7 @@ var WebPage = {
     if (this.firstFrameAt === null) {
       this.firstFrameAt = performance.now();
       document.body.classList.add("shown");
+      document.dispatchEvent(new Event("firstframe"));
     }
   },
 

@@ -1,0 +1,64 @@
+"""The page as an installed app: it installs, plays with the network cut after one visit,
+and takes a new release in place of the old."""
+
+import re
+import unittest
+
+import test_game as attempt
+from page import Page, Site
+
+CACHE_NAMES = """
+const done = arguments[arguments.length - 1];
+caches.keys().then(done, () => done(null));
+"""
+
+
+class OfflineTest(unittest.TestCase):
+    def setUp(self):
+        self.site = Site()
+        self.page = Page(self.site)
+        # The worker has filled its cache once it controls the page.
+        self.page.wait_until(lambda: self.page.script("return !!navigator.serviceWorker.controller"),
+                             timeout=30)
+
+    def tearDown(self):
+        self.page.close()
+        self.site.close()
+
+    def cache_names(self):
+        return self.page.driver.execute_async_script(CACHE_NAMES)
+
+    def test_installs_and_plays_a_whole_attempt_with_the_network_cut(self):
+        page = self.page
+        self.assertEqual(page.cdp("Page.getInstallabilityErrors")["installabilityErrors"], [])
+        self.site.cut_off()
+        page.reload()
+        page.click(*attempt.SPOTS[0])
+        page.wait_until(lambda: page.pixels(0, 40, 640, 1)[0] == attempt.ART["h"][40])
+        page.click(*attempt.SPOTS[1])
+        for spot in attempt.SPOTS[2:]:
+            page.click(*spot)
+        landed = attempt.composed("a3", attempt.landing_left(2), 8)
+        page.wait_until(lambda: attempt.outside_message_line(page.pixels()) ==
+                        attempt.outside_message_line(landed), timeout=16)
+        self.assertIsNone(page.box())
+
+    def test_a_new_release_replaces_the_cache_on_its_next_load(self):
+        page = self.page
+        [old] = self.cache_names()
+        worker = self.site.read("service-worker.js").decode()
+        self.site.write("service-worker.js",
+                        re.sub(r'(const version = ")', r"\1next-", worker, count=1).encode())
+        page_source = self.site.read("index.html").decode()
+        self.site.write("index.html", page_source.replace(
+            "<title>", '<meta name="release" content="next"><title>').encode())
+
+        page.reload()
+        page.wait_until(lambda: self.cache_names() == [old.replace("pokutara-", "pokutara-next-")],
+                        timeout=30)
+        page.reload()
+        self.assertTrue(page.script("return !!document.querySelector('meta[name=release]')"))
+
+
+if __name__ == "__main__":
+    unittest.main()
