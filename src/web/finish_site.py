@@ -18,7 +18,8 @@ import brotli
 
 WORKER = "service-worker.js"
 COMPRESSED = (".br", ".gz")
-COMPRESSIBLE = (".html", ".js", ".wasm", ".bmp", ".webmanifest")
+# The art tool's PNGs store their pixels uncompressed, so they are here too.
+COMPRESSIBLE = (".html", ".js", ".wasm", ".bmp", ".webmanifest", ".png")
 
 
 def site_files(site):

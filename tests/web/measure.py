@@ -2,13 +2,13 @@
 
     POKUTARA_SITE=build-web/site POKUTARA_SOURCE=. /usr/bin/python3 tests/web/measure.py
 
-Prints the download's sizes, the time from navigation to the first frame, and how the
+Prints the download's sizes, the time from navigation to the first frame (also on
+Chromium's throttled networks, on a first visit and from the cache), and how the
 page's timers hold their intervals: a page-side run of a 20 ms timer, and the game's own
 countdown of ten 1000 ms ticks started by a click. The figures bench/run puts in its table
 are also printed as its rows (see bench/Rows.h).
 """
 
-import gzip
 import os
 import sys
 import statistics
@@ -33,18 +33,37 @@ WebPage.startTimer = (interval) => {
 """
 
 
-def row(figure, ours, reference, theirs, unit):
-    print(f"row\t{figure}\t{ours:.6g}\t{reference}\t{theirs:.6g}\t{unit}\t-")
+# Chromium's throttled networks: a name, bits per second down and up, the round trip in
+# ms, and the goal for the first frame in ms.
+NETWORKS = [
+    ("4G-like, 9 Mbit/s, 85 ms", 9_000_000, 85, 1000),
+    ("slow, 1.6 Mbit/s, 150 ms", 1_600_000, 150, 2500),
+]
+WARM_GOAL = 150
+
+# What crossed the network until the first frame: the page and every resource done by then.
+BYTES_TO_FIRST_FRAME = """
+const until = WebPage.firstFrameAt;
+return performance.getEntriesByType('navigation').concat(performance.getEntriesByType('resource'))
+  .filter((entry) => entry.responseEnd <= until)
+  .reduce((sum, entry) => sum + entry.transferSize, 0);
+"""
+
+
+def row(figure, ours, reference, theirs, unit, goal="-"):
+    print(f"row\t{figure}\t{ours:.6g}\t{reference}\t{theirs:.6g}\t{unit}\t{goal}")
     sys.stdout.flush()
 
 
 def sizes():
     for name in sorted(os.listdir(SITE)):
         path = os.path.join(SITE, name)
-        if os.path.isfile(path):
-            data = open(path, "rb").read()
-            print(f"{name:24} {len(data):8} bytes, {len(gzip.compress(data)):8} gzipped")
-    art = sum(os.path.getsize(os.path.join(SITE, "cg", n)) for n in os.listdir(os.path.join(SITE, "cg")))
+        if os.path.isfile(path) and not name.endswith((".br", ".gz")):
+            size = os.path.getsize(path)
+            sent = os.path.getsize(path + ".br") if os.path.exists(path + ".br") else size
+            print(f"{name:24} {size:8} bytes, {sent:8} as sent (brotli where the build wrote it)")
+    art = sum(os.path.getsize(os.path.join(SITE, "cg", n)) for n in os.listdir(os.path.join(SITE, "cg"))
+              if n.endswith(".bmp"))
     print(f"{'cg/ (five bitmaps)':24} {art:8} bytes")
 
 
@@ -58,6 +77,41 @@ def first_frames(site):
           f" (median {statistics.median(times):.0f} ms)")
     row(f"browser: navigation to the first frame (median of {RUNS})", statistics.median(times),
         "-", 0, "ms")
+
+
+def throttled(bits, latency):
+    def emulate(page):
+        page.cdp("Network.enable")
+        page.cdp("Network.emulateNetworkConditions", offline=False, latency=latency,
+                 downloadThroughput=bits / 8, uploadThroughput=bits / 8)
+    return emulate
+
+
+def first_frames_throttled(site):
+    """A first visit with nothing cached, then a reload once the service worker holds
+    the files, on each throttled network."""
+    for name, bits, latency, goal in NETWORKS:
+        cold, warm, sent = [], [], []
+        for _ in range(RUNS):
+            page = Page(site, throttled(bits, latency))
+            try:
+                cold.append(page.script("return WebPage.firstFrameAt"))
+                sent.append(page.script(BYTES_TO_FIRST_FRAME))
+                page.wait_until(lambda: page.script("return !!navigator.serviceWorker.controller"),
+                                timeout=60)
+                page.reload()
+                warm.append(page.script("return WebPage.firstFrameAt"))
+            finally:
+                page.close()
+        print(f"{name}: first frame {', '.join(f'{t:.0f}' for t in cold)} ms on a first visit,"
+              f" {', '.join(f'{t:.0f}' for t in warm)} ms from the cache;"
+              f" {', '.join(str(b) for b in sent)} bytes before it")
+        row(f"browser on a {name} network: first frame of a first visit (median of {RUNS})",
+            statistics.median(cold), "-", 0, "ms", f"value<={goal}")
+        row(f"browser on a {name} network: first frame from the cache (median of {RUNS})",
+            statistics.median(warm), "-", 0, "ms", f"value<={WARM_GOAL}")
+        row(f"browser on a {name} network: bytes sent before the first frame (median of {RUNS})",
+            statistics.median(sent), "-", 0, "bytes")
 
 
 def timers(site):
@@ -99,6 +153,7 @@ if __name__ == "__main__":
     site = Site()
     try:
         first_frames(site)
+        first_frames_throttled(site)
         timers(site)
     finally:
         site.close()

@@ -23,11 +23,19 @@ var WebPage = {
   running: true,
   firstFrameAt: null,
   filesFetched: Promise.resolve(),
-  // Loading starts with the script, beside the game's own download; the first frame
-  // (a picture) does not wait for it, the first event (which may draw text) does.
-  faceLoaded: document.fonts
-    .load('bold 16px "Noto Sans CJK JP"', "あア")
-    .catch((error) => console.warn("the Japanese face did not load", error)),
+  faceLoaded: null,
+
+  // Loading starts once the first frame (a picture) is shown, so that on a slow network
+  // the face does not share the line with the game's own download; the first event
+  // (which may draw text) waits for it.
+  loadFace() {
+    if (!this.faceLoaded) {
+      this.faceLoaded = document.fonts
+        .load('bold 16px "Noto Sans CJK JP"', "あア")
+        .catch((error) => console.warn("the Japanese face did not load", error));
+    }
+    return this.faceLoaded;
+  },
 
   enqueue(event) {
     if (!this.running) {
@@ -92,7 +100,7 @@ var WebPage = {
   },
 
   ready() {
-    return Promise.all([this.filesFetched, this.faceLoaded]);
+    return Promise.all([this.filesFetched, this.loadFace()]);
   },
 
   openWindow(caption, width, height, iconPng) {
@@ -209,6 +217,7 @@ var WebPage = {
     if (this.firstFrameAt === null) {
       this.firstFrameAt = performance.now();
       document.body.classList.add("shown");
+      this.loadFace();
       document.dispatchEvent(new Event("firstframe"));
     }
   },
