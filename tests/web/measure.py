@@ -36,8 +36,8 @@ WebPage.startTimer = (interval) => {
 # Chromium's throttled networks: a name, bits per second down and up, the round trip in
 # ms, and the goal for the first frame in ms.
 NETWORKS = [
-    ("4G-like, 9 Mbit/s, 85 ms", 9_000_000, 85, 1000),
-    ("slow, 1.6 Mbit/s, 150 ms", 1_600_000, 150, 2500),
+    ("4G-like 9 Mbit/s 85 ms", 9_000_000, 85, 1000),
+    ("slow 1.6 Mbit/s 150 ms", 1_600_000, 150, 2500),
 ]
 WARM_GOAL = 150
 
@@ -88,12 +88,12 @@ def throttled(bits, latency):
 
 
 def first_frames_throttled(site):
-    """A first visit with nothing cached, then a reload once the service worker holds
-    the files, on each throttled network."""
-    for name, bits, latency, goal in NETWORKS:
+    """A first visit with nothing cached, then a reload once the service worker holds the
+    files; on each throttled network, and on the machine's own loopback."""
+    for name, bits, latency, goal in NETWORKS + [("not throttled", None, 0, None)]:
         cold, warm, sent = [], [], []
         for _ in range(RUNS):
-            page = Page(site, throttled(bits, latency))
+            page = Page(site, throttled(bits, latency) if bits else None)
             try:
                 cold.append(page.script("return WebPage.firstFrameAt"))
                 sent.append(page.script(BYTES_TO_FIRST_FRAME))
@@ -106,12 +106,13 @@ def first_frames_throttled(site):
         print(f"{name}: first frame {', '.join(f'{t:.0f}' for t in cold)} ms on a first visit,"
               f" {', '.join(f'{t:.0f}' for t in warm)} ms from the cache;"
               f" {', '.join(str(b) for b in sent)} bytes before it")
-        row(f"browser on a {name} network: first frame of a first visit (median of {RUNS})",
-            statistics.median(cold), "-", 0, "ms", f"value<={goal}")
-        row(f"browser on a {name} network: first frame from the cache (median of {RUNS})",
+        if goal:
+            row(f"browser, {name} network: first frame of a first visit (median of {RUNS})",
+                statistics.median(cold), "-", 0, "ms", f"value<={goal}")
+            row(f"browser, {name} network: bytes sent before the first frame"
+                f" (median of {RUNS})", statistics.median(sent), "-", 0, "bytes")
+        row(f"browser, {name} network: first frame from the cache (median of {RUNS})",
             statistics.median(warm), "-", 0, "ms", f"value<={WARM_GOAL}")
-        row(f"browser on a {name} network: bytes sent before the first frame (median of {RUNS})",
-            statistics.median(sent), "-", 0, "bytes")
 
 
 def timers(site):
