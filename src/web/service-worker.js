@@ -7,12 +7,25 @@ const files = @FILES@;
 const cacheName = "pokutara-" + version;
 
 self.addEventListener("install", (event) => {
-  event.waitUntil(
-    caches
-      .open(cacheName)
-      .then((cache) => cache.addAll(files.map((path) => new Request(path, { cache: "no-cache" }))))
-      .then(() => self.skipWaiting()),
-  );
+  // Where the browser can, it takes the release's own files straight from the cache,
+  // without starting this worker on the way to the first frame. The art is left to the
+  // fetch handler below.
+  const routed = event.addRoutes
+    ? event
+        .addRoutes(
+          files
+            .filter((path) => !path.startsWith("cg/"))
+            .map((path) => ({
+              condition: { urlPattern: new URLPattern(path, self.location.href) },
+              source: { cacheName },
+            })),
+        )
+        .catch((error) => console.warn("the files go through the fetch handler", error))
+    : Promise.resolve();
+  const filled = caches
+    .open(cacheName)
+    .then((cache) => cache.addAll(files.map((path) => new Request(path, { cache: "no-cache" }))));
+  event.waitUntil(Promise.all([routed, filled]).then(() => self.skipWaiting()));
 });
 
 self.addEventListener("activate", (event) => {

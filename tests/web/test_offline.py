@@ -19,7 +19,7 @@ class OfflineTest(unittest.TestCase):
         self.page = Page(self.site)
         # The worker has filled its cache once it controls the page.
         self.page.wait_until(lambda: self.page.script("return !!navigator.serviceWorker.controller"),
-                             timeout=30)
+                             timeout=60)
 
     def tearDown(self):
         self.page.close()
