@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "ui/bitmap/Avx2Pixels.h"
+#include "ui/bitmap/WasmPixels.h"
 #include "ui/bitmap/WideChannels.h"
 
 namespace ui::bitmap {
@@ -25,42 +26,13 @@ void spreadNibbles(const std::uint8_t* packed, int first, int count, std::uint8_
     }
 }
 
-using FourPixels = std::uint32_t __attribute__((vector_size(16)));
-using EightPixels = std::uint32_t __attribute__((vector_size(32)));
-
-// A 1-bit pixel needs no look-up: each bit chooses one of two colours, a byte's eight
-// pixels in one or two vectors, in vector arithmetic that every target compiles to what it
-// has.
-template <typename Pixels>
-inline void decodeBits(const Palette& palette, const std::uint8_t* packed, int count,
-                       std::uint32_t* out) {
-    constexpr int lanes = sizeof(Pixels) / sizeof(std::uint32_t);
-    constexpr int perByte = 8 / lanes;
-    const Pixels zero = Pixels{} + palette[0];
-    const Pixels one = Pixels{} + palette[1];
-    Pixels bit[perByte];
-    for (int v = 0; v < perByte; ++v) {
-        for (int i = 0; i < lanes; ++i) {
-            bit[v][i] = 0x80u >> (v * lanes + i);
-        }
-    }
-    int x = 0;
-    for (; x + 8 <= count; x += 8) {
-        for (int v = 0; v < perByte; ++v) {
-            const auto set = reinterpret_cast<Pixels>((packed[x / 8] & bit[v]) != 0);
-            const Pixels pixels = (set & one) | (~set & zero);
-            std::memcpy(out + x + v * lanes, &pixels, sizeof pixels);
-        }
-    }
-    for (; x < count; ++x) {
-        out[x] = palette[packed[x / 8] >> (7 - x % 8) & 1];
-    }
-}
-
 // Eight index bytes per load: fewer loads than pixels, which is what bounds this loop.
 inline void lookUpBytes(const Palette& palette, const std::uint8_t* indices, int count,
                         std::uint32_t* out) {
     int x = 0;
+#ifdef POKUTARA_WASM_SIMD
+    x = wasm::lookUpBytes(palette, indices, count, out);
+#else
     for (; x + 8 <= count; x += 8) {
         std::uint64_t eight;
         std::memcpy(&eight, indices + x, sizeof eight);
@@ -68,6 +40,7 @@ inline void lookUpBytes(const Palette& palette, const std::uint8_t* indices, int
             out[x + i] = palette[eight >> (8 * i) & 0xFF];
         }
     }
+#endif
     for (; x < count; ++x) {
         out[x] = palette[indices[x]];
     }
@@ -123,11 +96,6 @@ POKUTARA_WIDE_BYTE_PERMUTES void lookUpWide(
 // Below this many pixels, loading the tables costs more than looking up one by one.
 constexpr int fewestForWideLookUp = 16;
 
-__attribute__((target("avx2"), flatten)) void decodeBitsWithAvx2(const Palette& palette,
-                                                                 const std::uint8_t* packed,
-                                                                 int count, std::uint32_t* out) {
-    decodeBits<EightPixels>(palette, packed, count, out);
-}
 #endif
 
 }  // namespace
@@ -137,6 +105,11 @@ IndexedPixels::IndexedPixels(const Palette& palette) : palette_(palette) {
         channels_[0][i] = static_cast<std::uint8_t>(palette[i]);
         channels_[1][i] = static_cast<std::uint8_t>(palette[i] >> 8);
         channels_[2][i] = static_cast<std::uint8_t>(palette[i] >> 16);
+    }
+    for (std::size_t half = 0; half < halfBytePixels_.size(); ++half) {
+        for (std::size_t i = 0; i < 4; ++i) {
+            halfBytePixels_[half][i] = palette[half >> (3 - i) & 1];
+        }
     }
 }
 
@@ -148,12 +121,7 @@ void IndexedPixels::decode(std::span<const std::uint8_t> packed, int bitsPerPixe
         case 4:
             return decodeNibbles(packed.data(), count, out);
         default:  // 1
-#ifdef POKUTARA_X86
-            if (processor().avx2) {
-                return decodeBitsWithAvx2(palette_, packed.data(), count, out);
-            }
-#endif
-            return decodeBits<FourPixels>(palette_, packed.data(), count, out);
+            return decodeBits(packed.data(), count, out);
     }
 }
 
@@ -166,6 +134,17 @@ void IndexedPixels::lookUp(const std::uint8_t* indices, int count, std::uint32_t
     lookUpBytes(palette_, indices, count, out);
 }
 
+void IndexedPixels::decodeBits(const std::uint8_t* packed, int count, std::uint32_t* out) const {
+    int x = 0;
+    for (; x + 8 <= count; x += 8) {
+        std::memcpy(out + x, halfBytePixels_[packed[x / 8] >> 4].data(), 16);
+        std::memcpy(out + x + 4, halfBytePixels_[packed[x / 8] & 0x0F].data(), 16);
+    }
+    for (; x < count; ++x) {
+        out[x] = palette_[packed[x / 8] >> (7 - x % 8) & 1];
+    }
+}
+
 void IndexedPixels::decodeNibbles(const std::uint8_t* packed, int count, std::uint32_t* out) const {
     int done = 0;
 #ifdef POKUTARA_X86
@@ -175,6 +154,8 @@ void IndexedPixels::decodeNibbles(const std::uint8_t* packed, int count, std::ui
     if (processor().avx2) {
         done = avx2::lookUpNibbles(palette_, packed, count, out);
     }
+#elif defined(POKUTARA_WASM_SIMD)
+    done = wasm::lookUpNibbles(channels_, packed, count, out);
 #endif
     std::uint8_t indices[stretch];
     for (int first = done; first < count; first += stretch) {

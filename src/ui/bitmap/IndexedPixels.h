@@ -12,8 +12,8 @@ namespace ui::bitmap {
 // 64-byte register, 64 pixels are looked up per step in the table's blue, green and red
 // bytes, 4-bit indices spread out in the register itself; with 256-bit registers, eight
 // pixels per step. Elsewhere 4-bit indices are first spread out one byte each, a stretch at
-// a time, and a stretch of index bytes is then looked up. 1-bit pixels choose between two
-// colours without a look-up.
+// a time, and a stretch of index bytes is then looked up. 1-bit pixels are copied four at a
+// time from the four pixels each half byte stands for.
 class IndexedPixels {
   public:
     explicit IndexedPixels(const Palette& palette);
@@ -26,10 +26,13 @@ class IndexedPixels {
   private:
     void lookUp(const std::uint8_t* indices, int count, std::uint32_t* out) const;
     void decodeNibbles(const std::uint8_t* packed, int count, std::uint32_t* out) const;
+    void decodeBits(const std::uint8_t* packed, int count, std::uint32_t* out) const;
 
     const Palette& palette_;
     // The table's blue, green and red bytes, each in a row of its own, for the wide look-up.
     alignas(64) std::array<std::array<std::uint8_t, 256>, 3> channels_{};
+    // For 1-bit pixels: the four pixels each half byte stands for.
+    std::array<std::array<std::uint32_t, 4>, 16> halfBytePixels_{};
 };
 
 }  // namespace ui::bitmap

@@ -10,6 +10,7 @@
 #include "ui/bitmap/PixelDecoders.h"
 #include "ui/bitmap/Processor.h"
 #include "ui/bitmap/SixteenBitPixels.h"
+#include "ui/bitmap/WasmPixels.h"
 #include "ui/bitmap/WideChannels.h"
 
 // Each loop here runs once per pixel of a picture as large as the scene, so each is written
@@ -100,6 +101,8 @@ void decodeTwentyFourBitRow(std::span<const std::uint8_t> row, int count, std::u
     } else if (processor().ssse3) {
         x = decodeTwentyFourBitShuffled(in, row.size(), count, out);
     }
+#elif defined(POKUTARA_WASM_SIMD)
+    x = wasm::spreadTwentyFourBit(in, row.size(), count, out);
 #endif
     x = decodeTwentyFourBitWide(in, row.size(), x, count, out);
     for (; x < count; ++x) {
@@ -117,6 +120,10 @@ void decodeSixteenBitRow(const SixteenBitPixels& lookUp,
 #ifdef POKUTARA_X86
     if (x == 0 && narrow && processor().avx2) {
         x = avx2::convertSixteenBit(*narrow, in, count, out);
+    }
+#elif defined(POKUTARA_WASM_SIMD)
+    if (narrow) {
+        x = wasm::convertSixteenBit(*narrow, in, count, out);
     }
 #endif
     // Converters copied here are known not to change as pixels are stored, which a
