@@ -28,8 +28,9 @@ declare -A groups=(
   [web]="emscripten fonttools python3-brotli chromium chromium-driver python3-selenium"
   # the packages a player installs, and their checks
   [packages]="dpkg-dev fakeroot file lintian desktop-file-utils appstream zip unzip"
-  # bench/run: instruction counts, and a virtual display for the timed windows
-  [bench]="valgrind xvfb xauth"
+  # bench/run: instruction counts, a virtual display for the timed windows, and clicks sent
+  # and frames seen from outside them (XTEST, DAMAGE)
+  [bench]="valgrind xvfb xauth libxtst-dev libxdamage-dev"
   # scripts/screenshots.sh
   [screenshots]="xvfb xauth xdotool imagemagick"
 )

@@ -1,0 +1,243 @@
+// Click-to-frame latency measured from outside: the time from a button release sent
+// through XTEST to the X server's DAMAGE report that the window was drawn, for the game
+// during its countdown (each counted click draws the bar one step longer) and for a plain
+// Qt main window with the same caption and menu bar that grows a strip per click
+// (bench/baseline/StripWindow.cpp). Clicks alternate between the two, so that the
+// machine's load falls on both alike; every other click on a window lands 20 px aside,
+// so that none is the second press of a double-click. Prints the median and the 90th
+// percentile of each as rows (bench/Rows.h).
+//
+//     click_latency GAME REFERENCE     from the folder holding cg/, under an X server
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Rows.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr int clicksEach = 50;
+constexpr int fieldHeight = 480;
+constexpr int clickX = 100;  // in the 640×480 field: on the game's play field
+constexpr int clickY = 300;
+constexpr int aside = 20;
+constexpr auto settle = std::chrono::milliseconds(15);
+constexpr auto longestWait = std::chrono::milliseconds(250);
+constexpr auto doubleClickTime = std::chrono::milliseconds(600);
+
+using Clock = std::chrono::steady_clock;
+
+struct Target {
+    pid_t pid = 0;
+    Window window = 0;
+    Damage damage = 0;
+    int left = 0;
+    int fieldTop = 0;  // below the menu bar
+    int clicks = 0;
+    std::vector<double> latencies;  // ms
+};
+
+Display* display = nullptr;
+int damageEvents = 0;
+
+double millisSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+pid_t launch(const char* program) {
+    pid_t pid = 0;
+    char* argv[] = {const_cast<char*>(program), nullptr};
+    if (posix_spawn(&pid, program, nullptr, nullptr, argv, environ) != 0) {
+        return 0;
+    }
+    return pid;
+}
+
+// The process's top-level window once it is shown, found by the _NET_WM_PID Qt sets.
+Window shownWindowOf(pid_t pid) {
+    const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
+    const auto start = Clock::now();
+    while (millisSince(start) < 20'000) {
+        Window root = 0;
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned count = 0;
+        XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count);
+        Window found = 0;
+        for (unsigned i = 0; i < count && found == 0; ++i) {
+            Atom type = 0;
+            int format = 0;
+            unsigned long items = 0;
+            unsigned long after = 0;
+            unsigned char* value = nullptr;
+            if (XGetWindowProperty(display, children[i], pidAtom, 0, 1, False, AnyPropertyType,
+                                   &type, &format, &items, &after, &value) == Success &&
+                value != nullptr) {
+                XWindowAttributes attributes;
+                if (items == 1 && *reinterpret_cast<unsigned long*>(value) == unsigned(pid) &&
+                    XGetWindowAttributes(display, children[i], &attributes) &&
+                    attributes.map_state == IsViewable) {
+                    found = children[i];
+                }
+                XFree(value);
+            }
+        }
+        if (children != nullptr) {
+            XFree(children);
+        }
+        if (found != 0) {
+            return found;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return 0;
+}
+
+// Handles the X events that come within `wait`; returns true as soon as one reports
+// damage to `awaited` (if given).
+bool damageWithin(Clock::duration wait, Window awaited = 0) {
+    const auto end = Clock::now() + wait;
+    while (true) {
+        while (XPending(display) > 0) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == damageEvents + XDamageNotify && awaited != 0 &&
+                reinterpret_cast<XDamageNotifyEvent&>(event).drawable == awaited) {
+                return true;
+            }
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
+        if (left.count() <= 0) {
+            return false;
+        }
+        pollfd connection{ConnectionNumber(display), POLLIN, 0};
+        poll(&connection, 1, static_cast<int>(left.count()));
+    }
+}
+
+void forgetDamage(std::vector<Target*> targets) {
+    for (Target* target : targets) {
+        XDamageSubtract(display, target->damage, None, None);
+    }
+    XSync(display, False);
+}
+
+void moveTo(const Target& target, int x, int y) {
+    XTestFakeMotionEvent(display, -1, target.left + x, target.fieldTop + y, CurrentTime);
+}
+
+// A click whose release is timed to the window's next damage report.
+void timedClick(Target& target, Target& other) {
+    moveTo(target, clickX + target.clicks % 2 * aside, clickY);
+    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    XSync(display, False);
+    damageWithin(settle);
+    forgetDamage({&target, &other});
+    const auto released = Clock::now();
+    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XFlush(display);
+    if (damageWithin(longestWait, target.window)) {
+        target.latencies.push_back(millisSince(released));
+    }
+    ++target.clicks;
+    damageWithin(settle);
+    forgetDamage({&target, &other});
+}
+
+void untimedClick(Target& target) {
+    moveTo(target, clickX + target.clicks % 2 * aside, clickY);
+    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XSync(display, False);
+    ++target.clicks;
+    damageWithin(doubleClickTime);
+}
+
+double percentile(std::vector<double> values, double fraction) {
+    std::sort(values.begin(), values.end());
+    return values[static_cast<std::size_t>(fraction * (values.size() - 1) + 0.5)];
+}
+
+bool open(Target& target, const char* program, int left) {
+    target.pid = launch(program);
+    target.window = target.pid != 0 ? shownWindowOf(target.pid) : 0;
+    if (target.window == 0) {
+        std::fprintf(stderr, "%s showed no window\n", program);
+        return false;
+    }
+    target.left = left;
+    XMoveWindow(display, target.window, left, 0);
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display, target.window, &attributes);
+    target.fieldTop = attributes.height - fieldHeight;
+    target.damage = XDamageCreate(display, target.window, XDamageReportNonEmpty);
+    XSync(display, False);
+    return true;
+}
+
+void close(const Target& target) {
+    if (target.pid != 0) {
+        kill(target.pid, SIGTERM);
+        waitpid(target.pid, nullptr, 0);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: click_latency GAME REFERENCE\n");
+        return 2;
+    }
+    display = XOpenDisplay(nullptr);
+    int damageErrors = 0;
+    int xtest[4];
+    if (display == nullptr || !XDamageQueryExtension(display, &damageEvents, &damageErrors) ||
+        !XTestQueryExtension(display, &xtest[0], &xtest[1], &xtest[2], &xtest[3])) {
+        std::fprintf(stderr, "no X server with XTEST and DAMAGE\n");
+        return 1;
+    }
+    Target game;
+    Target reference;
+    const bool opened = open(game, argv[1], 0) && open(reference, argv[2], 700);
+    if (opened) {
+        damageWithin(std::chrono::seconds(1));
+        // The title, then the message line: the countdown is running from there on.
+        untimedClick(game);
+        untimedClick(game);
+        for (int i = 0; i < clicksEach; ++i) {
+            timedClick(game, reference);
+            timedClick(reference, game);
+        }
+    }
+    close(game);
+    close(reference);
+    if (!opened || game.latencies.empty() || reference.latencies.empty()) {
+        std::fprintf(stderr, "no figures\n");
+        return 1;
+    }
+    std::printf("frames reported: game %zu of %d, reference %zu of %d\n", game.latencies.size(),
+                clicksEach, reference.latencies.size(), clicksEach);
+    const std::string reference_ = "plain Qt main window, same menu bar, growing a strip";
+    bench::printRow("click to frame (XTEST release to DAMAGE), median",
+                    percentile(game.latencies, 0.5), reference_,
+                    percentile(reference.latencies, 0.5), "ms", "ratio<=1");
+    bench::printRow("click to frame (XTEST release to DAMAGE), 90th percentile",
+                    percentile(game.latencies, 0.9), reference_,
+                    percentile(reference.latencies, 0.9), "ms", "ratio<=1");
+    XCloseDisplay(display);
+    return 0;
+}
