@@ -1,6 +1,7 @@
 #include "ui/bitmap/ChannelMasks.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 
 namespace ui::bitmap {
@@ -37,9 +38,49 @@ ChannelConverter::Channel::Channel(std::uint32_t channelMask) : mask(channelMask
 
 namespace {
 
-// The numbers for one channel, tried from the smallest shift up: for each multiplier near
-// 255 / top scaled by the shift, the addends that give every value its rounded quotient
-// form a range, narrowed value by value.
+struct NarrowNumbers {
+    bool found = false;
+    std::uint16_t multiplier = 0;
+    std::uint16_t addend = 0;
+    int postShift = 0;
+};
+
+// The numbers for a channel of top value `top` (below 128), tried from the smallest shift
+// up: for each multiplier near 255 / top scaled by the shift, the addends that give every
+// value its rounded quotient form a range, narrowed value by value.
+constexpr NarrowNumbers searchNumbers(std::int64_t top) {
+    for (int postShift = 0; postShift < 16; ++postShift) {
+        const std::int64_t unit = std::int64_t{1} << postShift;
+        const std::int64_t nearest = 255 * unit / top;
+        for (std::int64_t multiplier = std::max<std::int64_t>(nearest - 3, 0);
+             multiplier <= nearest + 3; ++multiplier) {
+            std::int64_t lowest = 0;
+            std::int64_t highest = unit - 1;
+            for (std::int64_t value = 0; value <= top && lowest <= highest; ++value) {
+                const std::int64_t quotient = (value * 255 + top / 2) / top;
+                lowest = std::max(lowest, quotient * unit - value * multiplier);
+                highest = std::min(highest, (quotient + 1) * unit - 1 - value * multiplier);
+            }
+            if (lowest <= highest && top * multiplier + lowest <= 0xFFFF) {
+                return {true, static_cast<std::uint16_t>(multiplier),
+                        static_cast<std::uint16_t>(lowest), postShift};
+            }
+        }
+    }
+    return {};
+}
+
+// The numbers for channels of adjacent bits, one to seven of them, searched when the
+// program is built: the search takes longer than decoding a small picture. A mask with
+// gaps is searched for when it comes.
+constexpr auto numbersForWidth = [] {
+    std::array<NarrowNumbers, 8> table{};
+    for (std::size_t bits = 1; bits < table.size(); ++bits) {
+        table[bits] = searchNumbers((std::int64_t{1} << bits) - 1);
+    }
+    return table;
+}();
+
 std::optional<SixteenBitConverter::Channel> narrowChannel(std::uint32_t channelMask) {
     SixteenBitConverter::Channel channel;
     if ((channelMask & 0xFFFF) == 0) {
@@ -54,27 +95,16 @@ std::optional<SixteenBitConverter::Channel> narrowChannel(std::uint32_t channelM
         channel.postShift = bits - 8;
         return channel;
     }
-    for (int postShift = 0; postShift < 16; ++postShift) {
-        const std::int64_t unit = std::int64_t{1} << postShift;
-        const std::int64_t nearest = 255 * unit / top;
-        for (std::int64_t multiplier = std::max<std::int64_t>(nearest - 3, 0);
-             multiplier <= nearest + 3; ++multiplier) {
-            std::int64_t lowest = 0;
-            std::int64_t highest = unit - 1;
-            for (std::int64_t value = 0; value <= top && lowest <= highest; ++value) {
-                const std::int64_t quotient = (value * 255 + top / 2) / top;
-                lowest = std::max(lowest, quotient * unit - value * multiplier);
-                highest = std::min(highest, (quotient + 1) * unit - 1 - value * multiplier);
-            }
-            if (lowest <= highest && top * multiplier + lowest <= 0xFFFF) {
-                channel.multiplier = static_cast<std::uint16_t>(multiplier);
-                channel.addend = static_cast<std::uint16_t>(lowest);
-                channel.postShift = postShift;
-                return channel;
-            }
-        }
+    const bool adjacent = top == (1u << bits) - 1;
+    const NarrowNumbers numbers = adjacent ? numbersForWidth[static_cast<std::size_t>(bits)]
+                                           : searchNumbers(top);
+    if (!numbers.found) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    channel.multiplier = numbers.multiplier;
+    channel.addend = numbers.addend;
+    channel.postShift = numbers.postShift;
+    return channel;
 }
 
 }  // namespace
