@@ -4,7 +4,6 @@
 
 #include "AboutText.h"
 #include "Embedded.h"
-#include "game/Texts.h"
 #include "ui/Dialogs.h"
 
 namespace {
@@ -28,14 +27,6 @@ TForm12::TForm12(ui::Application& application)
     Label1 = &component<ui::Label>("Label1");
     Timer1 = &component<ui::Timer>("Timer1");
     Timer2 = &component<ui::Timer>("Timer2");
-    namespace texts = game::texts;
-    willDraw(texts::mashPrompt);
-    for (const auto cry : texts::battleCries) {
-        willDraw(cry);
-    }
-    willDraw(texts::recordPrefix);
-    willDraw("0123456789");  // the record's digits
-    willDraw(texts::recordSuffix);
 }
 
 ui::Handlers TForm12::handlers() {

@@ -33,11 +33,6 @@ struct WindowDescription {
     int clientHeight = 0;
     std::vector<MenuEntry> menuBar;
     std::span<const std::uint8_t> iconPng;
-    // The faces the window draws text in, for the backend to load once the window is up
-    // rather than on the first draw, and the characters of the texts it will draw, for
-    // the backend to have ready in those faces by then.
-    std::vector<Font> fonts;
-    std::string characters;
 };
 
 // A moment on a backend's steady clock, in milliseconds from an origin of its own.

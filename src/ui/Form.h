@@ -56,8 +56,6 @@ class Form {
     // Builds every component the layout names, binds handlers by name and then fires
     // the create event.
     void loadLayout(std::string_view layout, const Resources& resources, const Handlers& handlers);
-    // Names a text the window will draw, so that its characters are ready before then.
-    void willDraw(std::string_view text) { window_.characters += text; }
 
     // A component the layout created, by name and kind.
     template <class T>

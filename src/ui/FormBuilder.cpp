@@ -117,7 +117,6 @@ class Form::Builder {
         const Rect box = attributes.box();
         Font font{attributes.text("font"), attributes.number("size", 0), attributes.flag("bold"),
                   attributes.color("color", 0)};
-        form_.window_.fonts.push_back(font);
         form_.controls_.push_back(std::make_unique<Label>(form_, name, box, std::move(font)));
     }
 

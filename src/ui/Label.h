@@ -13,6 +13,7 @@ class Label : public Control {
     Label(Form& owner, std::string name, Rect box, Font font);
 
     const std::string& Caption() const { return caption_; }
+    const Font& font() const { return font_; }
     void setCaption(std::string caption);
 
     void paint(Canvas& canvas) const override { canvas.drawText(box(), caption_, font_); }

@@ -260,8 +260,7 @@ struct QtBackend::Native {
     std::unique_ptr<MainWindow> window;
     PlayField* field = nullptr;
     std::vector<std::uint8_t> iconPng;
-    std::vector<Font> fonts;
-    std::string characters;
+    std::vector<std::pair<Font, std::string>> glyphsToWarm;
     ShapedLine lastLine;
 
     // What the first frame does not need waits until it is shown.
@@ -270,7 +269,7 @@ struct QtBackend::Native {
         if (icon.loadFromData(iconPng.data(), static_cast<uint>(iconPng.size()), "PNG")) {
             window->setWindowIcon(icon);
         }
-        for (const auto& font : fonts) {
+        for (const auto& [font, characters] : glyphsToWarm) {
             warmUp(font, characters);
         }
         events->firstFrameShown();
@@ -300,8 +299,6 @@ void QtBackend::openWindow(const WindowDescription& description) {
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     window->setWindowTitle(QString::fromStdString(description.caption));
     native_->iconPng.assign(description.iconPng.begin(), description.iconPng.end());
-    native_->fonts = description.fonts;
-    native_->characters = description.characters;
     auto* bar = window->menuBar();
     bar->setNativeMenuBar(false);
     addMenu(*bar, description.menuBar, events);
@@ -310,6 +307,10 @@ void QtBackend::openWindow(const WindowDescription& description) {
     window->setCentralWidget(native_->field);
     window->layout()->setSizeConstraint(QLayout::SetFixedSize);
     native_->window = std::move(window);
+}
+
+void QtBackend::warmGlyphs(const Font& font, std::string characters) {
+    native_->glyphsToWarm.emplace_back(font, std::move(characters));
 }
 
 void QtBackend::invalidate(Rect area) {

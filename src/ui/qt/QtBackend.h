@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "ui/Backend.h"
 
@@ -12,8 +13,8 @@
 //                commands, close requests
 //  [x] timers    Qt's precise periodic timers, which go on while a menu is open, a box is
 //                shown or the window is minimised
-//  [x] text      one line drawn into the frame, its glyphs rendered while the window is idle
-//                after its first frame
+//  [x] text      one line drawn into the frame; the glyphs its product names are rendered
+//                while the window is idle after its first frame
 //  [x] boxes     modal message boxes centred on the screen, Ctrl+C copying one
 //  [ ] start-up  no request to show the window maximised or minimised is read
 //  [x] path      the name the program was started under
@@ -24,6 +25,10 @@ class QtBackend : public Backend {
   public:
     QtBackend();
     ~QtBackend() override;
+
+    // Has the glyphs of `characters` in `font` rendered while the window is idle after its
+    // first frame, ready for the draws that follow.
+    void warmGlyphs(const Font& font, std::string characters);
 
     void connect(BackendEvents& events) override;
     void openWindow(const WindowDescription& window) override;
