@@ -26,7 +26,8 @@ void spreadNibbles(const std::uint8_t* packed, int first, int count, std::uint8_
     }
 }
 
-// Eight index bytes per load: fewer loads than pixels, which is what bounds this loop.
+// Eight index bytes per load, or in WebAssembly each colour loaded straight into its
+// vector lane: fewer loads and stores than pixels, which is what bounds this loop.
 inline void lookUpBytes(const Palette& palette, const std::uint8_t* indices, int count,
                         std::uint32_t* out) {
     int x = 0;
