@@ -26,11 +26,9 @@ class ReadOnlyFile {
     // Throws StreamReadError if the system fails to read. One per system.
     std::size_t readAt(std::uint8_t* into, std::size_t count, std::uint64_t offset) const;
 
-#if defined(_WIN32)
-    void* handle_ = nullptr;
-#else
-    int descriptor_ = -1;
-#endif
+    // The system's own handle to the file, whatever its type: a descriptor, or a Windows
+    // HANDLE. Each fits a pointer-sized integer.
+    std::intptr_t handle_ = -1;
     // Known for regular files, so that a short file never costs a large buffer.
     std::optional<std::uint64_t> size_;
 };

@@ -75,16 +75,17 @@ OpenFailure failureFor(int error, const fs::path& path) {
 
 ReadOnlyFile::ReadOnlyFile(const fs::path& path) {
     // Non-blocking, so that a pipe under an art file's name cannot hang the game.
-    descriptor_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (descriptor_ < 0) {
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (descriptor < 0) {
         const int error = errno;
         throw CannotOpenFile(absolutePath(path), failureFor(error, path));
     }
+    handle_ = descriptor;
     // Linux opens a folder for reading without complaint; only its type tells.
     struct stat status {};
-    if (::fstat(descriptor_, &status) == 0) {
+    if (::fstat(descriptor, &status) == 0) {
         if (S_ISDIR(status.st_mode)) {
-            ::close(descriptor_);
+            ::close(descriptor);
             throw CannotOpenFile(absolutePath(path), OpenFailure::isFolder);
         }
         if (S_ISREG(status.st_mode)) {
@@ -94,13 +95,14 @@ ReadOnlyFile::ReadOnlyFile(const fs::path& path) {
 }
 
 ReadOnlyFile::~ReadOnlyFile() {
-    ::close(descriptor_);
+    ::close(static_cast<int>(handle_));
 }
 
 std::size_t ReadOnlyFile::readAt(std::uint8_t* into, std::size_t count,
                                  std::uint64_t offset) const {
     for (;;) {
-        const ssize_t n = ::pread(descriptor_, into, count, static_cast<off_t>(offset));
+        const ssize_t n =
+            ::pread(static_cast<int>(handle_), into, count, static_cast<off_t>(offset));
         if (n >= 0) {
             return static_cast<std::size_t>(n);
         }

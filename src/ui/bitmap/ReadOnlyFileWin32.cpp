@@ -50,24 +50,29 @@ bool hasOverlongName(const fs::path& path) {
                        [](const fs::path& part) { return part.native().size() > 255; });
 }
 
+HANDLE fileOf(std::intptr_t handle) {
+    return reinterpret_cast<HANDLE>(handle);
+}
+
 }  // namespace
 
 ReadOnlyFile::ReadOnlyFile(const fs::path& path) {
-    handle_ = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle_ == INVALID_HANDLE_VALUE) {
+    const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
         const DWORD error = ::GetLastError();
         throw CannotOpenFile(absolutePath(path),
                              hasOverlongName(path) ? OpenFailure::nameTooLong : failureFor(error));
     }
+    handle_ = reinterpret_cast<std::intptr_t>(file);
     LARGE_INTEGER size{};
-    if (::GetFileType(handle_) == FILE_TYPE_DISK && ::GetFileSizeEx(handle_, &size)) {
+    if (::GetFileType(file) == FILE_TYPE_DISK && ::GetFileSizeEx(file, &size)) {
         size_ = static_cast<std::uint64_t>(size.QuadPart);
     }
 }
 
 ReadOnlyFile::~ReadOnlyFile() {
-    ::CloseHandle(handle_);
+    ::CloseHandle(fileOf(handle_));
 }
 
 // Each read names its own position, as pread does.
@@ -78,7 +83,7 @@ std::size_t ReadOnlyFile::readAt(std::uint8_t* into, std::size_t count,
     position.OffsetHigh = static_cast<DWORD>(offset >> 32);
     const auto wanted = static_cast<DWORD>(std::min<std::size_t>(count, 1u << 30));
     DWORD n = 0;
-    if (!::ReadFile(handle_, into, wanted, &n, &position)) {
+    if (!::ReadFile(fileOf(handle_), into, wanted, &n, &position)) {
         if (::GetLastError() == ERROR_HANDLE_EOF) {
             return 0;
         }
