@@ -44,9 +44,10 @@ class TimedEvents : public ui::BackendEvents {
     }
     void closeRequested() override { inner->closeRequested(); }
     void firstFrameShown() override { inner->firstFrameShown(); }
-    void timerTicked(int timer) override {
+    // Each wake-up of the game's timers ticks one of them, or both at once.
+    void timersDue() override {
         ++ticks;
-        time([&] { inner->timerTicked(timer); });
+        time([&] { inner->timersDue(); });
     }
     const ui::Picture& compose(ui::Rect dirty) override {
         const double start = bench::wallMillis();
@@ -90,8 +91,8 @@ class TimedBackend : public ui::Backend {
     }
     void openWindow(const ui::WindowDescription& window) override { qt.openWindow(window); }
     void invalidate(ui::Rect area) override { qt.invalidate(area); }
-    int startTimer(int interval) override { return qt.startTimer(interval); }
-    void stopTimer(int timer) override { qt.stopTimer(timer); }
+    ui::Moment now() const override { return qt.now(); }
+    void wakeAt(std::optional<ui::Moment> due) override { qt.wakeAt(due); }
     void drawText(ui::Picture& frame, ui::Rect box, ui::Rect clip, const std::string& text,
                   const ui::Font& font) override {
         const double start = bench::wallMillis();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Rows.h"
+#include "ui/TimerSchedule.h"
 #include "ui/qt/QtBackend.h"
 
 namespace {
@@ -20,12 +21,17 @@ using Clock = std::chrono::steady_clock;
 
 class TickRecorder : public ui::BackendEvents {
   public:
-    explicit TickRecorder(ui::Backend& backend) : backend_(backend) {}
+    explicit TickRecorder(ui::Backend& backend)
+        : schedule(backend, [this](int timer) { tick(timer); }), backend_(backend) {}
 
     std::map<int, std::vector<Clock::time_point>> ticks;
     int stopTimer = 0;
 
-    void timerTicked(int timer) override {
+    // The timers are the layer's, kept as the game's are.
+    ui::TimerSchedule schedule;
+
+    void timersDue() override { schedule.wake(); }
+    void tick(int timer) {
         if (timer == stopTimer) {
             backend_.quit();
             return;
@@ -86,11 +92,11 @@ int main(int argc, char** argv) {
     ui::WindowDescription window{"timer spacing", 64, 64, {}, {}};
     backend.openWindow(window);
     const auto start = Clock::now();
-    const int flight = backend.startTimer(20);
-    const int countdown = backend.startTimer(1000);
+    const int flight = recorder.schedule.start(20);
+    const int countdown = recorder.schedule.start(1000);
     ReferenceTimer flightReference(20, 10);
     ReferenceTimer countdownReference(1000, 500);
-    recorder.stopTimer = backend.startTimer(seconds * 1000 + 600);
+    recorder.stopTimer = recorder.schedule.start(seconds * 1000 + 600);
     backend.run();
     report(20, start, recorder.ticks[flight], flightReference);
     report(1000, start, recorder.ticks[countdown], countdownReference);

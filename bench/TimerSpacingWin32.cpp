@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Rows.h"
+#include "ui/TimerSchedule.h"
 #include "ui/win32/Win32Backend.h"
 
 namespace {
@@ -22,7 +23,8 @@ using Clock = std::chrono::steady_clock;
 
 class TickRecorder : public ui::BackendEvents {
   public:
-    TickRecorder(ui::Backend& backend, int seconds) : backend_(backend), seconds_(seconds) {}
+    TickRecorder(ui::Backend& backend, int seconds)
+        : schedule(backend, [this](int timer) { tick(timer); }), backend_(backend), seconds_(seconds) {}
 
     std::map<int, std::vector<Clock::time_point>> ticks;
     Clock::time_point start;
@@ -31,13 +33,17 @@ class TickRecorder : public ui::BackendEvents {
     int countdown = 0;
     int stopTimer = 0;
 
-    void timerTicked(int timer) override {
+    // The timers are the layer's, kept as the game's are.
+    ui::TimerSchedule schedule;
+
+    void timersDue() override { schedule.wake(); }
+    void tick(int timer) {
         if (timer == startTimer) {
-            backend_.stopTimer(startTimer);
+            schedule.stop(startTimer);
             start = Clock::now();
-            flight = backend_.startTimer(20);
-            countdown = backend_.startTimer(1000);
-            stopTimer = backend_.startTimer(seconds_ * 1000 + 10);
+            flight = schedule.start(20);
+            countdown = schedule.start(1000);
+            stopTimer = schedule.start(seconds_ * 1000 + 10);
             return;
         }
         if (timer == stopTimer) {
@@ -101,7 +107,7 @@ int main(int argc, char** argv) {
     backend.connect(recorder);
     ui::WindowDescription window{"timer spacing", 64, 64, {}, {}};
     backend.openWindow(window);
-    recorder.startTimer = backend.startTimer(100);
+    recorder.startTimer = recorder.schedule.start(100);
     backend.run();
     report(20, recorder.start, recorder.ticks[recorder.flight]);
     report(1000, recorder.start, recorder.ticks[recorder.countdown]);

@@ -15,10 +15,12 @@ declare -A groups=(
   # and benchmarks, so their libraries come along; they are small)
   [game]="cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libxkbcommon-dev
           libgtest-dev libbenchmark-dev libstb-dev fonts-noto-cjk"
-  # the Linux suite: the bitmap tests run once more under valgrind
-  [linux]="valgrind"
-  # the sanitizers and the fuzzer (clang's libFuzzer)
-  [sanitize]=""
+  # the Linux suite: the bitmap tests run once more under valgrind, and the Qt backend's
+  # contract on a virtual display
+  [linux]="valgrind xvfb xauth"
+  # the sanitizers (the same tests, the contract's display too) and the fuzzer (clang's
+  # libFuzzer)
+  [sanitize]="xvfb xauth"
   [fuzz]="clang libclang-rt-14-dev"
   # the Windows builds, and Wine with a virtual display to test them
   [windows-build]="g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix

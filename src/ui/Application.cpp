@@ -7,7 +7,8 @@
 
 namespace ui {
 
-Application::Application(Backend& backend) : backend_(backend) {}
+Application::Application(Backend& backend)
+    : backend_(backend), timers_(backend, [this](int timer) { tick(timer); }) {}
 
 // The form's timers stop with it, before the backend goes.
 Application::~Application() = default;
@@ -100,8 +101,11 @@ void Application::closeRequested() {
     }
 }
 
-// A tick for a timer switched off meanwhile is dropped.
-void Application::timerTicked(int timer) {
+void Application::timersDue() {
+    dispatch([&] { timers_.wake(); });
+}
+
+void Application::tick(int timer) {
     if (auto* owner = mainForm_ ? mainForm_->timerFor(timer) : nullptr; owner && owner->OnTimer) {
         dispatch(owner->OnTimer);
     }

@@ -7,6 +7,7 @@
 #include "ui/Backend.h"
 #include "ui/DoubleClicks.h"
 #include "ui/Form.h"
+#include "ui/TimerSchedule.h"
 
 namespace ui {
 
@@ -39,23 +40,26 @@ class Application : public BackendEvents {
 
     void showMessage(const MessageBox& box);
     Backend& backend() { return backend_; }
+    TimerSchedule& timers() { return timers_; }
 
     void pressed(const Press& press) override;
     void released(Point where) override;
     void menuChosen(int command) override;
     void closeRequested() override;
-    void timerTicked(int timer) override;
+    void timersDue() override;
     const Picture& compose(Rect dirty) override;
     void firstFrameShown() override;
 
   private:
     Backend& backend_;
+    TimerSchedule timers_;  // outlives the form, whose timers stop with it
     std::unique_ptr<Form> mainForm_;
     DoubleClicks doubleClicks_;
 
     bool composing_ = false;
 
     void dispatch(const std::function<void()>& handler);
+    void tick(int timer);
     void showError(const std::string& message);
 };
 

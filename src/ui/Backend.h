@@ -41,7 +41,7 @@ using Moment = double;
 // A left-button, finger or pen press.
 struct Press {
     Point where;
-    Moment at = 0;
+    Moment at = 0;  // on a steady clock of the system's, for telling double-clicks
     // Where the system itself tells the second press of a double-click, its word; without
     // it the layer decides.
     std::optional<bool> secondOfDoubleClick;
@@ -65,7 +65,8 @@ class BackendEvents {
     virtual void released(Point where) = 0;
     virtual void menuChosen(int command) = 0;
     virtual void closeRequested() = 0;
-    virtual void timerTicked(int timer) = 0;
+    // The time asked for by wakeAt has come.
+    virtual void timersDue() = 0;
     // The client area with `dirty` brought up to date, for the backend to present. Its
     // pixels are opaque whatever their top byte holds.
     virtual const Picture& compose(Rect dirty) = 0;
@@ -80,15 +81,17 @@ class Backend {
     virtual void connect(BackendEvents& events) = 0;
     virtual void openWindow(const WindowDescription& window) = 0;
     virtual void invalidate(Rect area) = 0;
-    // Starts a periodic timer and returns its id; throws NoTimerLeft when none is left.
-    virtual int startTimer(int intervalMs) = 0;
-    virtual void stopTimer(int timer) = 0;
+    // The steady clock that timers are kept by.
+    virtual Moment now() const = 0;
+    // Calls timersDue once `due` has come, as precisely as the system allows and even
+    // while a modal loop runs; nothing when there is no `due`. Each call replaces the one
+    // before. Throws NoTimerLeft when the system has no timer to give.
+    virtual void wakeAt(std::optional<Moment> due) = 0;
     // Draws one line of text from the top of `box`, centred across it, clipped to `clip`.
     virtual void drawText(Picture& frame, Rect box, Rect clip, const std::string& text,
                           const Font& font) = 0;
-    // Shows a modal box; timer ticks go on being delivered until it is closed, though a
-    // timer is never ticked again while its own handler (and so a box it raised) still
-    // runs. Ctrl+C in the box beeps and copies clipboardText(box).
+    // Shows a modal box, whose loop goes on waking the layer when asked. Ctrl+C in the box
+    // beeps and copies clipboardText(box).
     virtual void showMessageBox(const MessageBox& box) = 0;
     virtual void run() = 0;
     virtual void quit() = 0;

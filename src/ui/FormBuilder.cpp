@@ -121,7 +121,7 @@ class Form::Builder {
     }
 
     void timer(const std::string& name, Attributes& attributes) {
-        auto timer = std::make_unique<Timer>(form_.application_.backend(), name,
+        auto timer = std::make_unique<Timer>(form_.application_.timers(), name,
                                              attributes.number("interval", Timer::defaultInterval));
         timer->OnTimer = handler(attributes, "ontimer");
         form_.timers_.push_back(std::move(timer));

@@ -2,8 +2,8 @@
 
 namespace ui {
 
-Timer::Timer(Backend& backend, std::string name, int interval)
-    : backend_(backend), name_(std::move(name)), interval_(interval) {}
+Timer::Timer(TimerSchedule& schedule, std::string name, int interval)
+    : schedule_(schedule), name_(std::move(name)), interval_(interval) {}
 
 Timer::~Timer() {
     setEnabled(false);
@@ -14,9 +14,9 @@ void Timer::setEnabled(bool enabled) {
         return;
     }
     if (enabled) {
-        running_ = backend_.startTimer(interval_);
+        running_ = schedule_.start(interval_);
     } else {
-        backend_.stopTimer(*running_);
+        schedule_.stop(*running_);
         running_.reset();
     }
 }

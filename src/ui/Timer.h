@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "ui/Backend.h"
+#include "ui/TimerSchedule.h"
 
 namespace ui {
 
@@ -14,21 +14,21 @@ class Timer {
   public:
     static constexpr int defaultInterval = 1000;
 
-    Timer(Backend& backend, std::string name, int interval);
+    Timer(TimerSchedule& schedule, std::string name, int interval);
     ~Timer();
     Timer(const Timer&) = delete;
     Timer& operator=(const Timer&) = delete;
 
     const std::string& name() const { return name_; }
     bool Enabled() const { return running_.has_value(); }
-    // Throws NoTimerLeft when the system has none to give; the timer stays off.
+    // Throws NoTimerLeft when the system has no timer to give; the timer stays off.
     void setEnabled(bool enabled);
     bool owns(int systemTimer) const { return running_ == systemTimer; }
 
     std::function<void()> OnTimer;
 
   private:
-    Backend& backend_;
+    TimerSchedule& schedule_;
     std::string name_;
     int interval_;
     std::optional<int> running_;

@@ -76,7 +76,7 @@ TEST(WholeAttempt, ExitEndsTheProgramInAnyScene) {
             p.backend.requestClose();
         }
         EXPECT_FALSE(p.backend.running()) << how;
-        EXPECT_EQ(p.backend.activeTimers(), 0u) << how;
+        EXPECT_FALSE(p.backend.wakeUpAsked()) << how;
     }
 }
 

@@ -3,10 +3,10 @@
     POKUTARA_SITE=build-web/site POKUTARA_SOURCE=. /usr/bin/python3 tests/web/measure.py
 
 Prints the download's sizes, the time from navigation to the first frame (also on
-Chromium's throttled networks, on a first visit and from the cache), and how the
-page's timers hold their intervals: a page-side run of a 20 ms timer, and the game's own
-countdown of ten 1000 ms ticks started by a click. The figures bench/run puts in its table
-are also printed as its rows (see bench/Rows.h).
+Chromium's throttled networks, on a first visit and from the cache), how the game's timers
+hold their intervals (its countdown of ten 1000 ms ticks started by a click, and the 20 ms
+steps of the flight after it), and when a flight run behind another tab lands. The figures
+bench/run puts in its table are also printed as its rows (see bench/Rows.h).
 """
 
 import os
@@ -19,18 +19,26 @@ from page import SITE, Page, Site
 RUNS = 5
 SPOTS = [(60, 150), (300, 150)]
 
-# Records when each tick reaches the game's queue, per timer, and when each timer started.
-RECORD_TICKS = """
-window.ticks = {}; window.started = {};
-const enqueue = WebPage.enqueue.bind(WebPage), start = WebPage.startTimer.bind(WebPage);
+# Records when each release reaches the game's queue, when each wake-up of its timers does,
+# and when each frame that redraws the whole thrower (the throw's pose, then the landing's)
+# reaches the canvas.
+RECORD_THROW = """
+window.releases = []; window.wakeUps = []; window.throwerShown = [];
+const enqueue = WebPage.enqueue.bind(WebPage), present = WebPage.present.bind(WebPage);
 WebPage.enqueue = (event) => {
-  if (event[0] === WebPage.ticked) (window.ticks[event[1]] ||= []).push(performance.now());
+  if (event[0] === WebPage.released) window.releases.push(performance.now());
+  if (event[0] === WebPage.woken) window.wakeUps.push(performance.now());
   enqueue(event);
 };
-WebPage.startTimer = (interval) => {
-  const id = start(interval); window.started[id] = performance.now(); return id;
+WebPage.present = (rgba, left, top, width, height) => {
+  if (left <= 536 && top <= 272 && left + width >= 600 && top + height >= 368)
+    window.throwerShown.push(performance.now());
+  present(rgba, left, top, width, height);
 };
 """
+HIDDEN_FOR = 15  # s
+# Ten counted clicks: a flight of 7 steps up, 14 left, 7 down and the landing tick.
+FLIGHT_TICKS = 29
 
 
 # Chromium's throttled networks: a name, bits per second down and up, the round trip in
@@ -116,35 +124,63 @@ def first_frames_throttled(site):
 
 
 def timers(site):
+    """The game's own countdown of ten 1000 ms ticks, started by a click, then the 20 ms
+    steps of the flight that follows it: each a wake-up of the game's timers."""
     page = Page(site)
     try:
-        page.script(RECORD_TICKS)
-        # A 20 ms timer of the page's own, as the flight's: its ticks go to the game,
-        # which drops ticks of timers it does not know.
-        timer = page.script("return WebPage.startTimer(20)")
-        time.sleep(5)
-        page.script("WebPage.stopTimer(arguments[0])", timer)
-        ticks = page.script("return window.ticks[arguments[0]]", timer)
-        gaps = [b - a for a, b in zip(ticks, ticks[1:])]
-        print(f"20 ms timer: {len(gaps)} intervals, mean {statistics.mean(gaps):.3f} ms,"
+        page.script(RECORD_THROW)
+        page.click(*SPOTS[0])
+        time.sleep(0.6)
+        page.click(*SPOTS[1])
+        for i in range(10):
+            page.click(*SPOTS[i % 2])
+        page.wait_until(lambda: len(page.script("return window.throwerShown")) >= 3, timeout=15)
+        start = page.script("return window.releases")[1]
+        wakeUps = page.script("return window.wakeUps")
+        countdown = [t for t in wakeUps if t > start][:10]
+        gaps = [b - a for a, b in zip([start] + countdown, countdown)]
+        print(f"countdown: ten ticks {countdown[-1] - start:.1f} ms after it started;"
+              f" intervals {', '.join(f'{g:.0f}' for g in gaps)} ms")
+        row("browser: 1000 ms timer, 10 ticks, start to last", countdown[-1] - start,
+            "when the last tick was due", 10000, "ms")
+        flight = [t for t in wakeUps if t > countdown[-1]][:FLIGHT_TICKS]
+        gaps = [b - a for a, b in zip([countdown[-1]] + flight, flight)]
+        print(f"flight: {len(gaps)} intervals, mean {statistics.mean(gaps):.3f} ms,"
               f" min {min(gaps):.2f}, max {max(gaps):.2f}, stdev {statistics.stdev(gaps):.2f}")
         row(f"browser: 20 ms timer, mean of {len(gaps)} intervals", statistics.mean(gaps),
             "the interval", 20, "ms")
+    finally:
+        page.close()
 
-        for spot in SPOTS:
-            page.click(*spot)
-            time.sleep(0.6)
-        page.wait_until(lambda: page.script(
-            "return Object.entries(window.ticks).some(([id, t]) => id != arguments[0] && t.length >= 10)",
-            timer), timeout=15)
-        for id, started in page.script("return Object.entries(window.started)"):
-            ticks = page.script("return window.ticks[arguments[0]]", id)
-            if ticks and len(ticks) >= 10 and int(id) != timer:
-                gaps = [b - a for a, b in zip([started] + ticks, ticks)]
-                print(f"countdown: ten ticks {ticks[9] - started:.1f} ms after it started;"
-                      f" intervals {', '.join(f'{g:.0f}' for g in gaps[:10])} ms")
-                row("browser: 1000 ms timer, 10 ticks, start to last", ticks[9] - started,
-                    "when the last tick was due", 10000, "ms")
+
+def hidden_tab(site):
+    """An attempt whose countdown and flight run behind another tab, in a browser that slows
+    a hidden page's own timers as a player's does."""
+    page = Page(site, throttled_when_hidden=True)
+    try:
+        page.script(RECORD_THROW)
+        page.click(*SPOTS[0])
+        time.sleep(0.6)
+        page.click(*SPOTS[1])
+        for i in range(10):
+            page.click(*SPOTS[i % 2])
+        page.driver.execute_cdp_cmd("Target.createTarget", {"url": "about:blank"})
+        hidden = page.script("return document.visibilityState")
+        time.sleep(HIDDEN_FOR)
+        page.driver.execute_cdp_cmd("Page.bringToFront", {})
+        start = page.script("return window.releases")[1]
+        # The first frames cover the thrower too; the throw and the landing come 10 s on.
+        shown = [t for t in page.script("return window.throwerShown") if t > start + 5000]
+        if len(shown) < 2:
+            print(f"tab {hidden} for {HIDDEN_FOR} s: no landing yet, throw at"
+                  f" {[round(t - start) for t in shown]} ms after the countdown started")
+            return
+        thrown, landed = shown[:2]
+        print(f"tab {hidden} for {HIDDEN_FOR} s: the throw {thrown - start - 10000:+.0f} ms from its"
+              f" due time, the landing {landed - start - 10000 - 20 * FLIGHT_TICKS:+.0f} ms"
+              f" (flight {landed - thrown:.0f} ms, due {20 * FLIGHT_TICKS})")
+        row("browser, hidden tab: the landing after its due time", landed - start - 10000
+            - 20 * FLIGHT_TICKS, "-", 0, "ms")
     finally:
         page.close()
 
@@ -156,5 +192,6 @@ if __name__ == "__main__":
         first_frames(site)
         first_frames_throttled(site)
         timers(site)
+        hidden_tab(site)
     finally:
         site.close()

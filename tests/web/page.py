@@ -97,11 +97,15 @@ class Site:
 class Page:
     """The game's page open in a fresh headless Chromium."""
 
-    def __init__(self, site, before_navigation=None):
+    def __init__(self, site, before_navigation=None, throttled_when_hidden=False):
         options = webdriver.ChromeOptions()
         options.binary_location = "/usr/bin/chromium"
         for flag in CHROMIUM_FLAGS:
             options.add_argument(flag)
+        if throttled_when_hidden:
+            # As a player's browser is: WebDriver turns this off by default.
+            options.add_experimental_option("excludeSwitches", [
+                "disable-background-timer-throttling", "disable-backgrounding-occluded-windows"])
         self.profile = tempfile.mkdtemp(prefix="pokutara-chromium-")
         options.add_argument("--user-data-dir=" + self.profile)
         self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)

@@ -170,7 +170,7 @@ class GameTest(unittest.TestCase):
         self.start_countdown()
         ActionChains(page.driver).key_down(Keys.ALT).send_keys("y").key_up(Keys.ALT).perform()
         page.wait_until(lambda: page.script("return !document.getElementById('ended').hidden"))
-        self.assertEqual(page.script("return WebPage.timers.size"), 0)
+        self.assertFalse(page.script("return WebPage.wakeUpAsked"))
         frame = page.pixels()
         page.click(*SPOTS[2])
         self.assertEqual(page.pixels(), frame)

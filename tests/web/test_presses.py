@@ -55,7 +55,7 @@ class PressContractTest(unittest.TestCase):
                 clock += CASE_SPACING
                 page.real_press(pointer, *spot, clock)
                 page.real_release(pointer, *spot, clock + 0.01)
-            page.wait_until(lambda: page.script("return WebPage.timers.size") > 0)
+            page.wait_until(lambda: page.script("return WebPage.wakeUpAsked"))
             counted = 0
             for name, clicks, pointers, repeats, every, steps in self.cases:
                 if pointers != "any" and pointer != "mouse":

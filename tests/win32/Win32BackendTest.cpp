@@ -14,9 +14,12 @@
 
 #include "AboutText.h"
 #include "ArtFolder.h"
+#include "PressContract.h"
+#include "TimerContract.h"
 #include "Unit12.h"
 #include "ui/Dialogs.h"
 #include "ui/Errors.h"
+#include "ui/TimerSchedule.h"
 #include "ui/win32/Win32Backend.h"
 
 namespace {
@@ -273,10 +276,13 @@ TEST(Win32Window, TimersTickWhileTheAboutBoxIsOpen) {
 
 class EventCounter : public ui::BackendEvents {
   public:
+    explicit EventCounter(ui::Backend& backend) : timers(backend, [this](int) { ++ticks; }) {}
+
+    ui::TimerSchedule timers;
     int ticks = 0;
     int firstFrames = 0;
     ui::Picture frame{64, 64, ui::PixelBuffer(64 * 64, 0x123456)};
-    void timerTicked(int) override { ++ticks; }
+    void timersDue() override { timers.wake(); }
     void firstFrameShown() override { ++firstFrames; }
     void pressed(const ui::Press&) override {}
     void released(ui::Point) override {}
@@ -288,7 +294,7 @@ class EventCounter : public ui::BackendEvents {
 // What waits for the first frame is told once, after that frame is painted, not before.
 TEST(Win32Window, FirstFrameShownOnceAfterItIsPainted) {
     ui::win32::Win32Backend backend;
-    EventCounter events;
+    EventCounter events(backend);
     backend.connect(events);
     backend.openWindow({"first frame", 64, 64, {}, {}});
     const auto window = static_cast<HWND>(backend.nativeWindow());
@@ -303,9 +309,9 @@ TEST(Win32Window, FirstFrameShownOnceAfterItIsPainted) {
 
 TEST(Win32Timers, TickUntilStoppedAndDropATickAlreadyPosted) {
     ui::win32::Win32Backend backend;
-    EventCounter counter;
+    EventCounter counter(backend);
     backend.connect(counter);
-    const int timer = backend.startTimer(5);
+    const int timer = counter.timers.start(5);
     ASSERT_TRUE(pumpUntil([&] { return counter.ticks >= 3; }));
 
     // Wait, without handling it, for the next tick to be queued; then stop the timer.
@@ -317,9 +323,85 @@ TEST(Win32Timers, TickUntilStoppedAndDropATickAlreadyPosted) {
     }
     ASSERT_GE(queued.message, static_cast<UINT>(WM_APP));
     const int before = counter.ticks;
-    backend.stopTimer(timer);
+    counter.timers.stop(timer);
     pumpUntil([] { return false; }, 100ms);
     EXPECT_EQ(counter.ticks, before);
+}
+
+// The timer contract on the Win32 backend's wake-ups.
+class Win32TimerDriver : public contract::TimerDriver {
+  public:
+    ui::Backend& backend() override { return win32_; }
+    bool runUntil(const std::function<bool()>& done) override { return pumpUntil(done); }
+    void busyFor(int ms) override { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+    void showBox() override {
+        win32_.showMessageBox({ui::MessageIcon::information, "box", "open", "OK"});
+    }
+    void closeBox() override {
+        ::EnumThreadWindows(
+            ::GetCurrentThreadId(),
+            [](HWND window, LPARAM) -> BOOL {
+                wchar_t kind[16] = {};
+                ::GetClassNameW(window, kind, 16);
+                if (std::wstring(kind) == L"#32770") {
+                    ::PostMessageW(window, WM_COMMAND, IDOK, 0);
+                }
+                return TRUE;
+            },
+            0);
+    }
+
+  private:
+    ui::win32::Win32Backend win32_;
+};
+
+class Win32TimerContract : public testing::Test {
+  protected:
+    Win32TimerDriver driver;
+};
+
+TIMER_CONTRACT_TESTS(Win32TimerContract)
+
+// The press contract with real input: SendInput with the table's times, which the system
+// reads double-clicks from (the window's class asks for them).
+class Win32PressDriver : public contract::PressDriver {
+  public:
+    explicit Win32PressDriver(HWND window) : window_(window), base_(::GetTickCount()) {}
+
+    void press(ui::Point at, int ms) override { send(at, ms, MOUSEEVENTF_LEFTDOWN); }
+    void release(ui::Point at, int ms) override { send(at, ms, MOUSEEVENTF_LEFTUP); }
+    void settle() override { pumpUntil([] { return false; }, 300ms); }
+
+  private:
+    HWND window_;
+    DWORD base_;
+
+    void send(ui::Point at, int ms, DWORD button) {
+        POINT screen{at.x, at.y};
+        ::ClientToScreen(window_, &screen);
+        ::SetCursorPos(screen.x, screen.y);
+        INPUT input{};
+        input.type = INPUT_MOUSE;
+        input.mi.dwFlags = button;
+        input.mi.time = base_ + static_cast<DWORD>(ms);
+        ::SendInput(1, &input, sizeof(input));
+        pumpPending();
+    }
+};
+
+TEST(Win32PressContract, EveryCaseOfTheTable) {
+    ui::win32::Win32Backend backend;
+    ui::Application application(backend);
+    application.Initialize();
+    const auto& form = application.CreateForm<contract::PressForm>();
+    const auto window = static_cast<HWND>(backend.nativeWindow());
+    ::SetWindowPos(window, HWND_TOP, 100, 100, 0, 0, SWP_NOSIZE);
+    ::ShowWindow(window, SW_SHOWNORMAL);
+    ::SetForegroundWindow(window);
+    ::UpdateWindow(window);
+    pumpUntil([] { return false; }, 300ms);
+    Win32PressDriver driver(window);
+    contract::runPressCases(driver, form);
 }
 
 }  // namespace

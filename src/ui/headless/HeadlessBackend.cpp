@@ -8,13 +8,13 @@ namespace ui::headless {
 
 void HeadlessBackend::press(Point where) {
     if (!modal()) {
-        events_->pressed({where, static_cast<Moment>(now_), std::nullopt});
+        events_->pressed({where, now_, std::nullopt});
     }
 }
 
 void HeadlessBackend::press(Point where, bool secondOfDoubleClick) {
     if (!modal()) {
-        events_->pressed({where, static_cast<Moment>(now_), secondOfDoubleClick});
+        events_->pressed({where, now_, secondOfDoubleClick});
     }
 }
 
@@ -53,44 +53,20 @@ void HeadlessBackend::requestClose() {
     }
 }
 
-int HeadlessBackend::startTimer(int intervalMs) {
-    if (timersExhausted) {
+void HeadlessBackend::wakeAt(std::optional<Moment> due) {
+    if (due && timersExhausted) {
         throw NoTimerLeft();
     }
-    const int id = nextTimer_++;
-    timers_[id] = {intervalMs, now_ + intervalMs};
-    return id;
+    wake_ = due;
 }
 
-// Ties go to the timer started first, as ids grow. As on the real systems, a timer is not
-// ticked again while the handler of its last tick (or a box it raised) still runs; once it
-// returns, a tick missed meanwhile comes at once and the rest are dropped.
+// A box answered meanwhile may run the clock on inside a wake-up, as a modal loop would.
 void HeadlessBackend::advance(int ms) {
-    const long long until = now_ + ms;
-    while (running_) {
-        auto next = timers_.end();
-        for (auto it = timers_.begin(); it != timers_.end(); ++it) {
-            if (!it->second.ticking && it->second.due <= until &&
-                (next == timers_.end() || it->second.due < next->second.due)) {
-                next = it;
-            }
-        }
-        if (next == timers_.end()) {
-            break;
-        }
-        const int id = next->first;
-        PendingTimer& timer = next->second;
-        now_ = std::max(now_, timer.due);
-        timer.due += timer.interval;
-        if (timer.due < now_) {
-            timer.due = now_ + timer.interval;
-        }
-        timer.ticking = true;
-        events_->timerTicked(id);
-        // The handler may have stopped the timer, and started others.
-        if (const auto still = timers_.find(id); still != timers_.end()) {
-            still->second.ticking = false;
-        }
+    const Moment until = now_ + ms;
+    while (running_ && wake_ && *wake_ <= until) {
+        now_ = std::max(now_, *wake_);
+        wake_.reset();
+        events_->timersDue();
     }
     now_ = std::max(now_, until);
 }
@@ -115,7 +91,7 @@ void HeadlessBackend::showMessageBox(const MessageBox& box) {
 
 void HeadlessBackend::quit() {
     running_ = false;
-    timers_.clear();
+    wake_.reset();
 }
 
 }  // namespace ui::headless

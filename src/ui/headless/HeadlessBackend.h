@@ -1,7 +1,7 @@
 #pragma once
 
 #include <functional>
-#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,10 +15,10 @@ namespace ui::headless {
 //  [x] input     presses at the clock's time (left to the layer's double-click rule, or
 //                with a system's word as the test says), releases at coordinates and menu
 //                commands by caption, dropped while a box is open; close requests
-//  [x] timers    a virtual clock, advanced by the test, that fires due ticks in order
+//  [x] timers    a virtual clock, advanced by the test, that wakes the layer when it asks
 //  [ ] text      none drawn: each line is recorded with its box and font
 //  [x] boxes     answered by the test, which may advance the clock meanwhile, as a modal
-//                loop goes on dispatching ticks
+//                loop goes on waking the layer
 //  [ ] start-up  nothing to prepare
 //  [x] path      a fixed one
 //  Not here: deciding anything the layer decides; no wall clock.
@@ -30,8 +30,8 @@ class HeadlessBackend : public Backend {
         Font font;
     };
 
-    // Answers each message box; may advance the clock meanwhile, as a modal loop
-    // goes on dispatching ticks. Without one, boxes close at once.
+    // Answers each message box; may advance the clock meanwhile, as a modal loop goes on
+    // waking the layer. Without one, boxes close at once.
     std::function<void(const MessageBox&)> answerBox;
     std::vector<MessageBox> boxesShown;
     std::vector<TextDraw> textDraws;
@@ -48,21 +48,23 @@ class HeadlessBackend : public Backend {
     void chooseMenu(const std::string& caption);
     void requestClose();
 
-    // Runs the clock forward, delivering every tick that falls due on the way.
+    // Runs the clock forward, waking the layer whenever it asked to be on the way.
     void advance(int ms);
-    long long now() const { return now_; }
+    // Runs the clock forward and wakes nothing, as a handler keeping the thread busy.
+    void busyFor(int ms) { now_ += ms; }
 
     const Picture& frame();
     const WindowDescription& window() const { return window_; }
     bool running() const { return running_; }
     bool modal() const { return modalDepth_ > 0; }
-    std::size_t activeTimers() const { return timers_.size(); }
+    bool wakeUpAsked() const { return wake_.has_value(); }
 
     void connect(BackendEvents& events) override { events_ = &events; }
     void openWindow(const WindowDescription& window) override { window_ = window; }
     void invalidate(Rect area) override { invalidated.push_back(area); }
-    int startTimer(int intervalMs) override;
-    void stopTimer(int timer) override { timers_.erase(timer); }
+    Moment now() const override { return now_; }
+    // Throws NoTimerLeft while `timersExhausted`.
+    void wakeAt(std::optional<Moment> due) override;
     void drawText(Picture& frame, Rect box, Rect clip, const std::string& text,
                   const Font& font) override;
     void showMessageBox(const MessageBox& box) override;
@@ -71,17 +73,10 @@ class HeadlessBackend : public Backend {
     std::filesystem::path executablePath() const override { return "/opt/games/pokutara"; }
 
   private:
-    struct PendingTimer {
-        int interval;
-        long long due;
-        bool ticking = false;  // its handler is running
-    };
-
     BackendEvents* events_ = nullptr;
     WindowDescription window_;
-    std::map<int, PendingTimer> timers_;
-    int nextTimer_ = 1;
-    long long now_ = 0;
+    std::optional<Moment> wake_;
+    Moment now_ = 0;
     int modalDepth_ = 0;
     bool running_ = false;
 };

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QGlyphRun>
 #include <QImage>
 #include <QKeyEvent>
@@ -17,9 +18,9 @@
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QTimer>
-#include <QTimerEvent>
 #include <QWidget>
 #include <cerrno>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <utility>
@@ -165,14 +166,6 @@ class MainWindow : public QMainWindow {
     BackendEvents& events_;
 };
 
-class TimerHost : public QObject {
-  public:
-    BackendEvents* events = nullptr;
-
-  protected:
-    void timerEvent(QTimerEvent* event) override { events->timerTicked(event->timerId()); }
-};
-
 // Ctrl+C beeps and copies the box's caption, text and button, which Qt's box does by
 // itself only on Windows.
 class MessageDialog : public QMessageBox {
@@ -256,7 +249,8 @@ struct QtBackend::Native {
     StartupMessages startup{name};
     QApplication application{argc, argv};
     BackendEvents* events = nullptr;
-    TimerHost timers;
+    QElapsedTimer clock;
+    QTimer wake;
     std::unique_ptr<MainWindow> window;
     PlayField* field = nullptr;
     std::vector<std::uint8_t> iconPng;
@@ -283,13 +277,17 @@ struct QtBackend::Native {
 QtBackend::QtBackend() : native_(std::make_unique<Native>()) {
     native_->startup.release();
     glibc::keepFreedMemory();
+    native_->clock.start();
+    native_->wake.setSingleShot(true);
+    native_->wake.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&native_->wake, &QTimer::timeout,
+                     [native = native_.get()] { native->events->timersDue(); });
 }
 
 QtBackend::~QtBackend() = default;
 
 void QtBackend::connect(BackendEvents& events) {
     native_->events = &events;
-    native_->timers.events = &events;
 }
 
 void QtBackend::openWindow(const WindowDescription& description) {
@@ -319,16 +317,21 @@ void QtBackend::invalidate(Rect area) {
     }
 }
 
-int QtBackend::startTimer(int intervalMs) {
-    const int id = native_->timers.startTimer(intervalMs, Qt::PreciseTimer);
-    if (id == 0) {
-        throw NoTimerLeft();
-    }
-    return id;
+Moment QtBackend::now() const {
+    return static_cast<Moment>(native_->clock.nsecsElapsed()) / 1e6;
 }
 
-void QtBackend::stopTimer(int timer) {
-    native_->timers.killTimer(timer);
+// Rounded up to the whole millisecond Qt counts in, so that the wake-up is never early.
+void QtBackend::wakeAt(std::optional<Moment> due) {
+    auto& wake = native_->wake;
+    if (!due) {
+        wake.stop();
+        return;
+    }
+    wake.start(static_cast<int>(std::max(0.0, std::ceil(*due - now()))));
+    if (!wake.isActive()) {
+        throw NoTimerLeft();
+    }
 }
 
 void QtBackend::drawText(Picture& frame, Rect box, Rect clip, const std::string& text,

@@ -11,8 +11,8 @@
 //  [x] frame     the layer's frame presented, scaled as one on high-DPI screens
 //  [x] input     left-button presses (Qt's double-click presses flagged), releases, menu
 //                commands, close requests
-//  [x] timers    Qt's precise periodic timers, which go on while a menu is open, a box is
-//                shown or the window is minimised
+//  [x] timers    the layer's timers woken by one precise Qt timer, which goes on while a
+//                menu is open, a box is shown or the window is minimised
 //  [x] text      one line drawn into the frame; the glyphs its product names are rendered
 //                while the window is idle after its first frame
 //  [x] boxes     modal message boxes centred on the screen, Ctrl+C copying one
@@ -33,8 +33,8 @@ class QtBackend : public Backend {
     void connect(BackendEvents& events) override;
     void openWindow(const WindowDescription& window) override;
     void invalidate(Rect area) override;
-    int startTimer(int intervalMs) override;
-    void stopTimer(int timer) override;
+    Moment now() const override;
+    void wakeAt(std::optional<Moment> due) override;
     void drawText(Picture& frame, Rect box, Rect clip, const std::string& text,
                   const Font& font) override;
     void showMessageBox(const MessageBox& box) override;

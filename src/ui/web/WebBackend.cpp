@@ -16,7 +16,7 @@ enum EventKind : std::int32_t {
     pressed = 1,
     released = 2,
     menuChosen = 3,
-    ticked = 4,
+    woken = 4,
     boxClosed = 5
 };
 
@@ -37,9 +37,8 @@ EM_JS(void, pagePresent, (const std::uint8_t* rgba, int left, int top, int width
     WebPage.present(HEAPU8.slice(rgba, rgba + width * height * 4), left, top, width, height);
 });
 
-EM_JS(int, pageStartTimer, (int intervalMs), { return WebPage.startTimer(intervalMs); });
-
-EM_JS(void, pageStopTimer, (int timer), { WebPage.stopTimer(timer); });
+// A negative time asks for no wake-up.
+EM_JS(void, pageWakeAt, (double due), { WebPage.wakeAt(due); });
 
 EM_JS(void, pageRasteriseText,
       (const char* text, const char* family, int pixelHeight, int bold, int color, int boxLeft,
@@ -119,13 +118,12 @@ void WebBackend::invalidate(Rect area) {
     dirty_ = dirty_.united(area.intersected(client_));
 }
 
-int WebBackend::startTimer(int intervalMs) {
-    return pageStartTimer(intervalMs);
+Moment WebBackend::now() const {
+    return emscripten_get_now();
 }
 
-void WebBackend::stopTimer(int timer) {
-    pageStopTimer(timer);
-    missed_.erase(timer);
+void WebBackend::wakeAt(std::optional<Moment> due) {
+    pageWakeAt(due ? std::max(0.0, *due) : -1.0);
 }
 
 // The browser draws the text alone on a clear canvas; its coverage is then laid over
@@ -226,27 +224,12 @@ void WebBackend::handle(const Event& event) {
                 events_->menuChosen(event.a);
             }
             break;
-        case ticked:
-            tick(event.a);
+        case woken:
+            events_->timersDue();
             break;
         default:
             break;
     }
-}
-
-// A timer is not ticked again while the handler of its last tick (or a box it raised)
-// still runs; once it returns, a tick missed meanwhile comes at once and the rest are
-// dropped, as on the desktop.
-void WebBackend::tick(int timer) {
-    if (!ticking_.insert(timer).second) {
-        missed_.insert(timer);
-        return;
-    }
-    do {
-        missed_.erase(timer);
-        events_->timerTicked(timer);
-    } while (missed_.count(timer) != 0);
-    ticking_.erase(timer);
 }
 
 // Sends the changed part of the frame to the canvas, as RGBA bytes.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -15,11 +14,11 @@
 //  [x] input     left-button, single-finger or pen presses with their times (the browser's
 //                click count is not used: the layer tells double-clicks), releases wherever
 //                the pointer has gone, menu commands
-//  [x] timers    periodic timers, each due time counted from the previous one
+//  [x] timers    wake-ups for the layer's timers from a worker's clock, which a hidden tab
+//                does not slow down as it does the page's own timers
 //  [x] text      one line rasterised by the browser in a Japanese web face
 //  [x] boxes     modal HTML dialogs, the message loop running on inside them until they
-//                close, a timer never ticked again while its own handler (or a box it
-//                raised) runs, Ctrl+C copying a box
+//                close, Ctrl+C copying a box
 //  [x] start-up  files served beside the page copied into the file system, and the web face
 //                loaded, before the first event; what a server answers in place of a file
 //                is no file
@@ -39,8 +38,8 @@ class WebBackend : public Backend {
     void connect(BackendEvents& events) override { events_ = &events; }
     void openWindow(const WindowDescription& window) override;
     void invalidate(Rect area) override;
-    int startTimer(int intervalMs) override;
-    void stopTimer(int timer) override;
+    Moment now() const override;
+    void wakeAt(std::optional<Moment> due) override;
     void drawText(Picture& frame, Rect box, Rect clip, const std::string& text,
                   const Font& font) override;
     void showMessageBox(const MessageBox& box) override;
@@ -64,12 +63,9 @@ class WebBackend : public Backend {
     int modalDepth_ = 0;
     std::vector<std::uint8_t> pixels_;      // a changed rectangle on its way to the canvas
     std::vector<std::uint8_t> textPixels_;  // a line of text from the browser
-    std::set<int> ticking_;                 // timers whose handler is running
-    std::set<int> missed_;                  // ...and which fell due again meanwhile
 
     Event nextEvent();
     void handle(const Event& event);
-    void tick(int timer);
     void present();
 };
 

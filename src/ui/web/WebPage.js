@@ -1,5 +1,6 @@
 // The page's side of the browser backend (WebBackend.cpp): the canvas, the menu bar, the
-// dialogs, the timers and the queue of events that the game's message loop takes from.
+// dialogs, the timers' wake-ups and the queue of events that the game's message loop
+// takes from.
 // Nothing here calls into the game: every event waits in the queue until the loop asks.
 
 var WebPage = {
@@ -7,15 +8,15 @@ var WebPage = {
   pressed: 1,
   released: 2,
   menuChosen: 3,
-  ticked: 4,
+  woken: 4,
   boxClosed: 5,
 
   scriptPath: new URL(document.currentScript.src).pathname,
   queue: [],
   wake: null,
-  timers: new Map(),
-  nextTimer: 1,
-  ticksWaiting: new Set(),
+  clock: null,
+  wakeUpAsked: false,
+  wakeUpWaiting: false,
   boxes: [],
   nextBox: 1,
   menuEntries: [null],
@@ -51,8 +52,8 @@ var WebPage = {
 
   takeEvent() {
     const event = this.queue.shift();
-    if (event && event[0] === this.ticked) {
-      this.ticksWaiting.delete(event[1]);
+    if (event && event[0] === this.woken) {
+      this.wakeUpWaiting = false;
     }
     return event;
   },
@@ -222,42 +223,29 @@ var WebPage = {
     }
   },
 
-  // Each due time follows from the previous one, so the intervals hold on average.
-  // At most one tick of a timer waits in the queue; a timer that fell a whole interval
-  // behind (a tab in the background) goes on from now rather than catching up.
-  startTimer(interval) {
-    const id = this.nextTimer++;
-    const timer = { due: performance.now() + interval, handle: 0 };
-    const arm = () => {
-      timer.handle = setTimeout(fire, Math.max(0, timer.due - performance.now()));
-    };
-    const fire = () => {
-      const now = performance.now();
-      if (now >= timer.due) {
-        if (!this.ticksWaiting.has(id)) {
-          this.ticksWaiting.add(id);
-          this.enqueue([this.ticked, id, 0, 0]);
-        }
-        timer.due += interval;
-        if (timer.due <= now) {
-          timer.due = now + interval;
-        }
-      }
-      arm();
-    };
-    arm();
-    this.timers.set(id, timer);
-    return id;
-  },
-
-  stopTimer(id) {
-    const timer = this.timers.get(id);
-    if (timer) {
-      clearTimeout(timer.handle);
-      this.timers.delete(id);
+  // The game's timers are woken from a worker's clock: a hidden tab slows its page's own
+  // timers down to one a second, a worker's not. `due` is on the page's clock, or
+  // negative for no wake-up; at most one wake-up waits in the queue.
+  wakeAt(due) {
+    if (!this.running) {
+      return;
     }
-    this.queue = this.queue.filter((event) => event[0] !== this.ticked || event[1] !== id);
-    this.ticksWaiting.delete(id);
+    if (!this.clock) {
+      const source =
+        "let pending = 0;" +
+        "onmessage = (event) => { clearTimeout(pending);" +
+        " if (event.data >= 0) pending = setTimeout(() => postMessage(0), event.data); };";
+      this.clock = new Worker(URL.createObjectURL(new Blob([source], { type: "text/javascript" })));
+      this.clock.onmessage = () => {
+        this.wakeUpAsked = false;
+        if (!this.wakeUpWaiting) {
+          this.wakeUpWaiting = true;
+          this.enqueue([this.woken, 0, 0, 0]);
+        }
+      };
+    }
+    this.wakeUpAsked = due >= 0;
+    this.clock.postMessage(due < 0 ? -1 : Math.max(0, due - performance.now()));
   },
 
   rasteriseText(text, family, pixelHeight, bold, color, boxLeft, boxWidth, baseline, width, height) {
@@ -467,12 +455,14 @@ var WebPage = {
     return id;
   },
 
-  // The game has ended: its timers and queue go, and the page offers to start again.
+  // The game has ended: its wake-ups and queue go, and the page offers to start again.
   ended() {
     this.running = false;
-    for (const id of [...this.timers.keys()]) {
-      this.stopTimer(id);
+    if (this.clock) {
+      this.clock.terminate();
+      this.clock = null;
     }
+    this.wakeUpAsked = false;
     this.queue = [];
     this.closeDropDown();
     document.body.classList.add("ended");

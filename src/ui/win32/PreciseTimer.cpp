@@ -12,15 +12,15 @@ namespace {
 // CREATE_WAITABLE_TIMER_HIGH_RESOLUTION, from Windows 10 1803; MinGW's headers lack it.
 constexpr DWORD highResolutionTimer = 0x00000002;
 
-}  // namespace
-
-PreciseTimer::PreciseTimer(HWND target, int id, int intervalMs) : target_(target), id_(id) {
+LONGLONG counterFrequency() {
     LARGE_INTEGER frequency{};
     ::QueryPerformanceFrequency(&frequency);
-    frequency_ = frequency.QuadPart;
-    interval_ = frequency_ * intervalMs / 1000;
-    // The interval runs from the switch-on, not from when the thread gets going.
-    firstDue_ = now() + interval_;
+    return frequency.QuadPart;
+}
+
+}  // namespace
+
+PreciseTimer::PreciseTimer(HWND target) : target_(target) {
     // High resolution from Windows 10 1803; before it, a finer system tick instead.
     timer_ = ::CreateWaitableTimerExW(nullptr, nullptr, highResolutionTimer, TIMER_ALL_ACCESS);
     if (!timer_) {
@@ -28,8 +28,9 @@ PreciseTimer::PreciseTimer(HWND target, int id, int intervalMs) : target_(target
         timer_ = ::CreateWaitableTimerExW(nullptr, nullptr, 0, TIMER_ALL_ACCESS);
     }
     stop_ = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    reset_ = ::CreateEventW(nullptr, FALSE, FALSE, nullptr);
     try {
-        if (!timer_ || !stop_) {
+        if (!timer_ || !stop_ || !reset_) {
             throw NoTimerLeft();
         }
         thread_ = std::thread([this] { run(); });
@@ -48,44 +49,63 @@ PreciseTimer::~PreciseTimer() {
     release();
 }
 
-LONGLONG PreciseTimer::now() {
+Moment PreciseTimer::now() {
+    static const LONGLONG frequency = counterFrequency();
     LARGE_INTEGER counter{};
     ::QueryPerformanceCounter(&counter);
-    return counter.QuadPart;
+    return static_cast<Moment>(counter.QuadPart) * 1000.0 / static_cast<Moment>(frequency);
+}
+
+void PreciseTimer::wakeAt(std::optional<Moment> due) {
+    {
+        const std::lock_guard lock(dueLock_);
+        due_ = due;
+    }
+    ::SetEvent(reset_);
 }
 
 void PreciseTimer::run() {
     // Woken on time even while the game's own thread keeps the processor busy.
     ::SetThreadPriority(::GetCurrentThread(), THREAD_PRIORITY_TIME_CRITICAL);
-    LONGLONG due = firstDue_;
-    const HANDLE events[] = {stop_, timer_};
+    const HANDLE events[] = {stop_, reset_, timer_};
     for (;;) {
-        // A negative due time is relative, in units of 100 ns; never zero, which
-        // would be an absolute time.
-        LARGE_INTEGER wait{};
-        wait.QuadPart = -std::max<LONGLONG>(1, (due - now()) * 10'000'000 / frequency_);
-        ::SetWaitableTimer(timer_, &wait, 0, nullptr, nullptr, FALSE);
-        if (::WaitForMultipleObjects(2, events, FALSE, INFINITE) != WAIT_OBJECT_0 + 1) {
+        std::optional<Moment> due;
+        {
+            const std::lock_guard lock(dueLock_);
+            due = due_;
+        }
+        if (due) {
+            // A negative due time is relative, in units of 100 ns; never zero, which
+            // would be an absolute time.
+            LARGE_INTEGER wait{};
+            wait.QuadPart = -std::max<LONGLONG>(1, static_cast<LONGLONG>((*due - now()) * 10'000));
+            ::SetWaitableTimer(timer_, &wait, 0, nullptr, nullptr, FALSE);
+        }
+        const DWORD woken = ::WaitForMultipleObjects(due ? 3 : 2, events, FALSE, INFINITE);
+        if (woken == WAIT_OBJECT_0 + 1) {
+            continue;
+        }
+        if (woken != WAIT_OBJECT_0 + 2) {
             return;
         }
-        if (!waiting_.exchange(true) &&
-            !::PostMessageW(target_, tickMessage, static_cast<WPARAM>(id_), 0)) {
-            waiting_ = false;
+        {
+            // Spent, unless set anew meanwhile.
+            const std::lock_guard lock(dueLock_);
+            if (due_ == due) {
+                due_.reset();
+            }
         }
-        due += interval_;
-        // After a long stall (a suspended machine) skip what was missed, no burst.
-        if (const LONGLONG late = now() - due; late > interval_) {
-            due += late / interval_ * interval_;
+        if (!waiting_.exchange(true) && !::PostMessageW(target_, wakeMessage, 0, 0)) {
+            waiting_ = false;
         }
     }
 }
 
 void PreciseTimer::release() {
-    if (timer_) {
-        ::CloseHandle(timer_);
-    }
-    if (stop_) {
-        ::CloseHandle(stop_);
+    for (const HANDLE handle : {timer_, stop_, reset_}) {
+        if (handle) {
+            ::CloseHandle(handle);
+        }
     }
     if (finerSystemTick_) {
         ::timeEndPeriod(1);

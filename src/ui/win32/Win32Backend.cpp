@@ -5,7 +5,6 @@
 #undef MessageBox
 
 #include <cmath>
-#include <map>
 #include <utility>
 
 #include "ui/win32/DibCanvas.h"
@@ -18,7 +17,7 @@ namespace ui::win32 {
 namespace {
 
 constexpr const wchar_t* mainWindowClass = L"pokutara.main";
-constexpr const wchar_t* tickWindowClass = L"pokutara.ticks";
+constexpr const wchar_t* wakeUpWindowClass = L"pokutara.wakeups";
 // Posted once the first frame is painted, so that what waits for it runs when the window
 // is idle.
 constexpr UINT firstFrameMessage = WM_APP + 2;
@@ -79,17 +78,16 @@ struct Win32Backend::Native {
     HINSTANCE instance = ::GetModuleHandleW(nullptr);
     BackendEvents* events = nullptr;
     HWND window = nullptr;
-    HWND ticks = nullptr;
+    HWND wakeUps = nullptr;
     int sceneWidth = 0;
     int sceneHeight = 0;
     double scale = 1.0;
     std::unique_ptr<DibCanvas> scene;
-    std::map<int, std::unique_ptr<PreciseTimer>> timers;
-    int lastTimer = 0;
+    std::unique_ptr<PreciseTimer> wakeUpTimer;  // made when first asked for
     bool firstFramePainted = false;
 
     static LRESULT CALLBACK mainProcedure(HWND, UINT, WPARAM, LPARAM);
-    static LRESULT CALLBACK tickProcedure(HWND, UINT, WPARAM, LPARAM);
+    static LRESULT CALLBACK wakeUpProcedure(HWND, UINT, WPARAM, LPARAM);
     static Native* boundTo(HWND window, UINT message, LPARAM lParam);
 
     LRESULT onPaint();
@@ -98,7 +96,7 @@ struct Win32Backend::Native {
     LRESULT onCommand(WPARAM command, LPARAM control);
     LRESULT onClose();
     LRESULT onDpiChanged(WPARAM dpi, LPARAM suggested);
-    LRESULT onTick(WPARAM timer);
+    LRESULT onWakeUp();
 
     void registerClasses();
     void fitClientArea();
@@ -144,11 +142,11 @@ LRESULT CALLBACK Win32Backend::Native::mainProcedure(HWND window, UINT message, 
     return ::DefWindowProcW(window, message, wParam, lParam);
 }
 
-LRESULT CALLBACK Win32Backend::Native::tickProcedure(HWND window, UINT message, WPARAM wParam,
-                                                     LPARAM lParam) {
+LRESULT CALLBACK Win32Backend::Native::wakeUpProcedure(HWND window, UINT message, WPARAM wParam,
+                                                       LPARAM lParam) {
     auto* native = boundTo(window, message, lParam);
-    if (native && message == tickMessage) {
-        return native->onTick(wParam);
+    if (native && message == wakeMessage) {
+        return native->onWakeUp();
     }
     return ::DefWindowProcW(window, message, wParam, lParam);
 }
@@ -224,18 +222,10 @@ LRESULT Win32Backend::Native::onDpiChanged(WPARAM dpi, LPARAM suggested) {
     return 0;
 }
 
-// A tick of a timer stopped meanwhile finds no timer and is dropped. The next tick waits
-// until this one's handler (and any box it raised) is done, so a timer never ticks inside
-// its own handler.
-LRESULT Win32Backend::Native::onTick(WPARAM timer) {
-    const int id = static_cast<int>(timer);
-    if (!timers.contains(id)) {
-        return 0;
-    }
-    events->timerTicked(id);
-    if (const auto found = timers.find(id); found != timers.end()) {
-        found->second->tickTaken();
-    }
+// Taken before the layer runs, so that a box a handler raises is woken too.
+LRESULT Win32Backend::Native::onWakeUp() {
+    wakeUpTimer->wakeTaken();
+    events->timersDue();
     return 0;
 }
 
@@ -253,12 +243,12 @@ void Win32Backend::Native::registerClasses() {
     main.lpszClassName = mainWindowClass;
     ::RegisterClassExW(&main);
 
-    WNDCLASSEXW ticks{};
-    ticks.cbSize = sizeof(ticks);
-    ticks.lpfnWndProc = tickProcedure;
-    ticks.hInstance = instance;
-    ticks.lpszClassName = tickWindowClass;
-    ::RegisterClassExW(&ticks);
+    WNDCLASSEXW wakeUps{};
+    wakeUps.cbSize = sizeof(wakeUps);
+    wakeUps.lpfnWndProc = wakeUpProcedure;
+    wakeUps.hInstance = instance;
+    wakeUps.lpszClassName = wakeUpWindowClass;
+    ::RegisterClassExW(&wakeUps);
 }
 
 // Sized from what the client area turned out to be, so a menu bar of any height (or
@@ -277,17 +267,17 @@ void Win32Backend::Native::fitClientArea() {
 
 Win32Backend::Win32Backend() : native_(std::make_unique<Native>()) {
     native_->registerClasses();
-    // Ticks go to a window of their own, which exists before the main window does.
-    native_->ticks = ::CreateWindowExW(0, tickWindowClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE,
-                                       nullptr, native_->instance, native_.get());
+    // Wake-ups go to a window of their own, which exists before the main window does.
+    native_->wakeUps = ::CreateWindowExW(0, wakeUpWindowClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE,
+                                         nullptr, native_->instance, native_.get());
 }
 
 Win32Backend::~Win32Backend() {
-    native_->timers.clear();
+    native_->wakeUpTimer.reset();
     if (native_->window) {
         ::DestroyWindow(native_->window);
     }
-    ::DestroyWindow(native_->ticks);
+    ::DestroyWindow(native_->wakeUps);
 }
 
 void Win32Backend::connect(BackendEvents& events) {
@@ -317,14 +307,18 @@ void Win32Backend::invalidate(Rect area) {
     }
 }
 
-int Win32Backend::startTimer(int intervalMs) {
-    const int id = ++native_->lastTimer;
-    native_->timers.emplace(id, std::make_unique<PreciseTimer>(native_->ticks, id, intervalMs));
-    return id;
+Moment Win32Backend::now() const {
+    return PreciseTimer::now();
 }
 
-void Win32Backend::stopTimer(int timer) {
-    native_->timers.erase(timer);
+void Win32Backend::wakeAt(std::optional<Moment> due) {
+    auto& timer = native_->wakeUpTimer;
+    if (!timer && due) {
+        timer = std::make_unique<PreciseTimer>(native_->wakeUps);
+    }
+    if (timer) {
+        timer->wakeAt(due);
+    }
 }
 
 void Win32Backend::drawText(Picture& frame, Rect box, Rect clip, const std::string& text,
@@ -332,7 +326,7 @@ void Win32Backend::drawText(Picture& frame, Rect box, Rect clip, const std::stri
     drawGdiText(frame, box, clip, text, font);
 }
 
-// MessageBoxW runs its own loop, which goes on dispatching the timers' tick messages.
+// MessageBoxW runs its own loop, which goes on dispatching the wake-up messages.
 void Win32Backend::showMessageBox(const MessageBox& box) {
     const UINT icon = box.icon == MessageIcon::error ? MB_ICONERROR : MB_ICONINFORMATION;
     ::MessageBoxW(native_->window, utf16(box.text).c_str(), utf16(box.caption).c_str(),

@@ -13,8 +13,9 @@
 //                the whole scene scaled as one to the monitor's DPI, and again when it changes
 //  [x] input     left-button presses (the class's double-clicks flagged), releases with the
 //                mouse captured from press to release, menu commands, close requests
-//  [x] timers    precise periodic timers on worker threads (PreciseTimer) whose ticks arrive
-//                as window messages, so menus, boxes and moving the window do not stop them
+//  [x] timers    the layer's timers woken by one precise timer on a worker thread
+//                (PreciseTimer) whose wake-ups arrive as window messages, so menus, boxes
+//                and moving the window do not stop them
 //  [x] text      one line drawn into the frame with GDI (GdiText), falling back to a Japanese
 //                UI face where the asked-for face lacks the glyphs
 //  [x] boxes     modal message boxes (MessageBoxW) owned by the main window
@@ -31,8 +32,8 @@ class Win32Backend : public Backend {
     void connect(BackendEvents& events) override;
     void openWindow(const WindowDescription& window) override;
     void invalidate(Rect area) override;
-    int startTimer(int intervalMs) override;
-    void stopTimer(int timer) override;
+    Moment now() const override;
+    void wakeAt(std::optional<Moment> due) override;
     void drawText(Picture& frame, Rect box, Rect clip, const std::string& text,
                   const Font& font) override;
     void showMessageBox(const MessageBox& box) override;

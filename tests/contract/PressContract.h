@@ -1,0 +1,101 @@
+#pragma once
+
+// The press cases every backend must pass (the table in presses.txt, which the browser's
+// tests read too): presses and releases with their times and places, and the clicks they
+// must fire on a window whose whole client area is one clickable picture. Each backend's
+// tests supply a driver that delivers input as its system does.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ui/Application.h"
+#include "ui/Form.h"
+
+namespace contract {
+
+struct Step {
+    bool press = false;
+    ui::Point at;
+    int ms = 0;
+};
+
+struct PressCase {
+    std::string name;
+    int clicks = 0;
+    bool mouseOnly = false;
+    int repeats = 1;
+    int every = 0;
+    std::vector<Step> steps;
+};
+
+inline std::vector<PressCase> readPressCases() {
+    std::ifstream table(CONTRACT_PRESSES);
+    std::vector<PressCase> cases;
+    for (std::string line; std::getline(table, line);) {
+        std::istringstream fields(line.substr(0, line.find('#')));
+        PressCase c;
+        std::string pointers;
+        if (!(fields >> c.name >> c.clicks >> pointers >> c.repeats >> c.every)) {
+            continue;
+        }
+        c.mouseOnly = pointers == "mouse";
+        std::string kind;
+        Step step;
+        while (fields >> kind >> step.at.x >> step.at.y >> step.ms) {
+            step.press = kind == "press";
+            c.steps.push_back(step);
+        }
+        cases.push_back(c);
+    }
+    return cases;
+}
+
+// The window the presses land on.
+class PressForm : public ui::Form {
+  public:
+    int clicks = 0;
+
+    explicit PressForm(ui::Application& application) : ui::Form(application) {
+        loadLayout(
+            "window Form1 caption=\"presses\" width=640 height=480\n"
+            "image Image1 box=0,0,640,480 onclick=Click\n",
+            {}, {{"Click", [this] { ++clicks; }}});
+    }
+};
+
+class PressDriver {
+  public:
+    virtual ~PressDriver() = default;
+    // Input at client pixels, `ms` on the driver's input clock, which only runs forward.
+    virtual void press(ui::Point at, int ms) = 0;
+    virtual void release(ui::Point at, int ms) = 0;
+    // Lets the backend deliver what it has been given.
+    virtual void settle() = 0;
+};
+
+// Runs every case, each on a round of the input clock well after the one before.
+inline void runPressCases(PressDriver& driver, const PressForm& form) {
+    constexpr int caseSpacing = 10'000;  // ms
+    int start = caseSpacing;
+    for (const auto& c : readPressCases()) {
+        const int before = form.clicks;
+        for (int round = 0; round < c.repeats; ++round) {
+            for (const auto& step : c.steps) {
+                const int ms = start + round * c.every + step.ms;
+                if (step.press) {
+                    driver.press(step.at, ms);
+                } else {
+                    driver.release(step.at, ms);
+                }
+            }
+        }
+        driver.settle();
+        EXPECT_EQ(form.clicks - before, c.clicks) << c.name;
+        start += caseSpacing;
+    }
+}
+
+}  // namespace contract

@@ -1,0 +1,99 @@
+// The backend contract on the Qt backend under a virtual X display: the timer cases, and
+// the press table with input given to Qt where the platform gives it, with the table's
+// times, so that Qt tells double-clicks from the desktop's settings. One backend serves
+// every test, as a process has one QApplication.
+#include <QApplication>
+#include <QMainWindow>
+#include <QtTest/qtestmouse.h>
+#include <QtTest/qtestsystem.h>
+#include <chrono>
+#include <thread>
+
+#include "PressContract.h"
+#include "TimerContract.h"
+#include "ui/qt/QtBackend.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Made before the first test and gone before the program's own statics are.
+ui::qt::QtBackend* shared = nullptr;
+
+class SharedBackend : public testing::Environment {
+  public:
+    void SetUp() override { shared = new ui::qt::QtBackend; }
+    void TearDown() override { delete shared; }
+};
+
+testing::Environment* const sharedBackend = testing::AddGlobalTestEnvironment(new SharedBackend);
+
+ui::qt::QtBackend& backend() {
+    return *shared;
+}
+
+bool runUntil(const std::function<bool()>& done) {
+    const auto end = std::chrono::steady_clock::now() + 20s;
+    while (!done() && std::chrono::steady_clock::now() < end) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        std::this_thread::sleep_for(1ms);
+    }
+    return done();
+}
+
+class QtTimerDriver : public contract::TimerDriver {
+  public:
+    ui::Backend& backend() override { return ::backend(); }
+    bool runUntil(const std::function<bool()>& done) override { return ::runUntil(done); }
+    void busyFor(int ms) override { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+    void showBox() override {
+        ::backend().showMessageBox({ui::MessageIcon::information, "box", "open", "OK"});
+    }
+    void closeBox() override { QApplication::activeModalWidget()->close(); }
+};
+
+class QtTimerContract : public testing::Test {
+  protected:
+    QtTimerDriver driver;
+};
+
+TIMER_CONTRACT_TESTS(QtTimerContract)
+
+class QtPressDriver : public contract::PressDriver {
+  public:
+    explicit QtPressDriver(QMainWindow& window) : window_(window) {}
+
+    void press(ui::Point at, int ms) override {
+        send(at, ms, Qt::LeftButton, QEvent::MouseButtonPress);
+    }
+    void release(ui::Point at, int ms) override {
+        send(at, ms, Qt::NoButton, QEvent::MouseButtonRelease);
+    }
+    void settle() override { QCoreApplication::processEvents(); }
+
+  private:
+    QMainWindow& window_;
+    // Later than any input the window has had.
+    static constexpr int start = 1'000'000;
+
+    void send(ui::Point at, int ms, Qt::MouseButtons held, QEvent::Type type) {
+        const QPointF local =
+            window_.centralWidget()->mapTo(&window_, QPointF(at.x, at.y));
+        qt_handleMouseEvent(window_.windowHandle(), local, window_.mapToGlobal(local), held,
+                            Qt::LeftButton, type, Qt::NoModifier, start + ms);
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST(QtPressContract, EveryCaseOfTheTable) {
+    ui::Application application(backend());
+    application.Initialize();
+    const auto& form = application.CreateForm<contract::PressForm>();
+    auto& window = *static_cast<QMainWindow*>(backend().nativeWindow());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QtPressDriver driver(window);
+    contract::runPressCases(driver, form);
+}
+
+}  // namespace
