@@ -93,10 +93,13 @@ class TimedBackend : public ui::Backend {
     void invalidate(ui::Rect area) override { qt.invalidate(area); }
     ui::Moment now() const override { return qt.now(); }
     void wakeAt(std::optional<ui::Moment> due) override { qt.wakeAt(due); }
-    void drawText(ui::Picture& frame, ui::Rect box, ui::Rect clip, const std::string& text,
-                  const ui::Font& font) override {
+    double textWidth(const std::string& text, const ui::Font& font) override {
+        return qt.textWidth(text, font);
+    }
+    void drawText(ui::Picture& frame, ui::Baseline baseline, ui::Rect clip,
+                  const std::string& text, const ui::Font& font) override {
         const double start = bench::wallMillis();
-        qt.drawText(frame, box, clip, text, font);
+        qt.drawText(frame, baseline, clip, text, font);
         textDraws.push_back(bench::wallMillis() - start);
     }
     void showMessageBox(const ui::MessageBox& box) override { qt.showMessageBox(box); }

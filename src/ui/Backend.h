@@ -87,8 +87,11 @@ class Backend {
     // while a modal loop runs; nothing when there is no `due`. Each call replaces the one
     // before. Throws NoTimerLeft when the system has no timer to give.
     virtual void wakeAt(std::optional<Moment> due) = 0;
-    // Draws one line of text from the top of `box`, centred across it, clipped to `clip`.
-    virtual void drawText(Picture& frame, Rect box, Rect clip, const std::string& text,
+    // How far one line of text advances, in pixels across.
+    virtual double textWidth(const std::string& text, const Font& font) = 0;
+    // Draws one line of text standing on `baseline`, clipped to `clip`. A backend that
+    // places glyphs on whole pixels starts at the pixel the left end falls in.
+    virtual void drawText(Picture& frame, Baseline baseline, Rect clip, const std::string& text,
                           const Font& font) = 0;
     // Shows a modal box, whose loop goes on waking the layer when asked. Ctrl+C in the box
     // beeps and copies clipboardText(box).

@@ -1,5 +1,7 @@
 #include "ui/Canvas.h"
 
+#include "ui/TextPlacement.h"
+
 namespace ui {
 
 namespace {
@@ -48,7 +50,8 @@ void Canvas::drawPicture(Rect box, const Picture& picture, bool transparent) {
 void Canvas::drawText(Rect box, const std::string& text, const Font& font) {
     const Rect clip = box.intersected(clip_);
     if (!text.empty() && !clip.empty()) {
-        backend_.drawText(frame_, box, clip, text, font);
+        backend_.drawText(frame_, placeLine(box, backend_.textWidth(text, font), font), clip, text,
+                          font);
     }
 }
 

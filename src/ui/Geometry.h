@@ -9,6 +9,13 @@ struct Point {
     int y = 0;
 };
 
+// Where a line of text stands: the left end of its baseline, between pixels across.
+struct Baseline {
+    double left = 0;
+    int y = 0;
+    bool operator==(const Baseline&) const = default;
+};
+
 // A box in client pixels: left and top edge, width and height.
 struct Rect {
     int left = 0;

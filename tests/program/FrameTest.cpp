@@ -128,7 +128,10 @@ TEST(Frame, MessageLineIsDrawnCentredInItsBoxInWhiteBold) {
     ASSERT_EQ(p.backend.textDraws.size(), 1u);
     const auto& draw = p.backend.textDraws[0];
     EXPECT_EQ(draw.text, "レンタ゛セヨ！");
-    EXPECT_EQ(draw.box, (ui::Rect{112, 416, 408, 17}));
+    EXPECT_EQ(draw.clip, (ui::Rect{112, 416, 408, 17}));
+    // Seven characters an em wide, centred; the baseline 14 pixels down, where the em
+    // square of a 16-pixel face has its foot.
+    EXPECT_EQ(draw.baseline, (ui::Baseline{112 + (408 - 7 * 16) / 2.0, 416 + 14}));
     EXPECT_EQ(draw.font.pixelHeight, 16);
     EXPECT_TRUE(draw.font.bold);
     EXPECT_EQ(draw.font.color, 0xFFFFFFu);

@@ -35,12 +35,12 @@ class FailingBackend : public ui::headless::HeadlessBackend {
     bool textFails = false;
     bool quitFails = false;
 
-    void drawText(ui::Picture& frame, ui::Rect box, ui::Rect clip, const std::string& text,
-                  const ui::Font& font) override {
+    void drawText(ui::Picture& frame, ui::Baseline baseline, ui::Rect clip,
+                  const std::string& text, const ui::Font& font) override {
         if (textFails) {
             throw std::runtime_error("no font");
         }
-        HeadlessBackend::drawText(frame, box, clip, text, font);
+        HeadlessBackend::drawText(frame, baseline, clip, text, font);
     }
     void quit() override {
         if (quitFails) {

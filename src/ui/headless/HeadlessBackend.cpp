@@ -75,9 +75,16 @@ const Picture& HeadlessBackend::frame() {
     return events_->compose({0, 0, window_.clientWidth, window_.clientHeight});
 }
 
-void HeadlessBackend::drawText(Picture&, Rect box, Rect, const std::string& text,
+double HeadlessBackend::textWidth(const std::string& text, const Font& font) {
+    const auto characters = std::count_if(text.begin(), text.end(), [](char byte) {
+        return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+    });
+    return static_cast<double>(characters) * font.pixelHeight;
+}
+
+void HeadlessBackend::drawText(Picture&, Baseline baseline, Rect clip, const std::string& text,
                                const Font& font) {
-    textDraws.push_back({box, text, font});
+    textDraws.push_back({baseline, clip, text, font});
 }
 
 void HeadlessBackend::showMessageBox(const MessageBox& box) {

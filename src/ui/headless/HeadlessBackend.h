@@ -25,7 +25,8 @@ namespace ui::headless {
 class HeadlessBackend : public Backend {
   public:
     struct TextDraw {
-        Rect box;
+        Baseline baseline;
+        Rect clip;
         std::string text;
         Font font;
     };
@@ -65,7 +66,9 @@ class HeadlessBackend : public Backend {
     Moment now() const override { return now_; }
     // Throws NoTimerLeft while `timersExhausted`.
     void wakeAt(std::optional<Moment> due) override;
-    void drawText(Picture& frame, Rect box, Rect clip, const std::string& text,
+    // Every character an em wide, as a Japanese face draws kana.
+    double textWidth(const std::string& text, const Font& font) override;
+    void drawText(Picture& frame, Baseline baseline, Rect clip, const std::string& text,
                   const Font& font) override;
     void showMessageBox(const MessageBox& box) override;
     void run() override { running_ = true; }

@@ -37,11 +37,6 @@ namespace {
 // Where a Japanese face with a real bold weight takes over from a missing first choice.
 const QString fallbackFamily = QStringLiteral("Noto Sans CJK JP");
 
-// Text hangs from the top of its box by its em square, where Japanese faces draw their
-// glyphs; the square reaches this far below the baseline. Going by the face's own line
-// spacing instead would push the kana of a tall fallback face out of a snug box.
-constexpr double emBoxBelowBaseline = 0.12;
-
 // One character of each script the window's texts are written in: laying it out once
 // opens every face they need, fallbacks included.
 const QString scriptSample = QStringLiteral("Aアあ亜");
@@ -89,6 +84,15 @@ ShapedLine shape(const Font& font, const std::string& text) {
     QTextLine line = layout.createLine();
     layout.endLayout();
     return {font, text, layout.glyphRuns(), line.horizontalAdvance(), line.ascent()};
+}
+
+// The line last shaped, shaped anew only for another text or face: the layer asks for a
+// line's width and then draws it.
+const ShapedLine& reshaped(ShapedLine& last, const Font& font, const std::string& text) {
+    if (last.text != text || !sameFace(last.font, font)) {
+        last = shape(font, text);
+    }
+    return last;
 }
 
 // Opening a face and rendering its glyphs takes milliseconds; done while the window is
@@ -334,19 +338,19 @@ void QtBackend::wakeAt(std::optional<Moment> due) {
     }
 }
 
-void QtBackend::drawText(Picture& frame, Rect box, Rect clip, const std::string& text,
+double QtBackend::textWidth(const std::string& text, const Font& font) {
+    return reshaped(native_->lastLine, font, text).width;
+}
+
+void QtBackend::drawText(Picture& frame, Baseline baseline, Rect clip, const std::string& text,
                          const Font& font) {
     QImage image(reinterpret_cast<uchar*>(frame.pixels.data()), frame.width, frame.height,
                  frame.width * 4, QImage::Format_RGB32);
     QPainter painter(&image);
     painter.setClipRect(toQt(clip));
     painter.setPen(QColor(QRgb(font.color)));
-    ShapedLine& line = native_->lastLine;
-    if (line.text != text || !sameFace(line.font, font)) {
-        line = shape(font, text);
-    }
-    const double baseline = box.top + font.pixelHeight * (1.0 - emBoxBelowBaseline);
-    const QPointF origin(box.left + (box.width - line.width) / 2, baseline - line.ascent);
+    const ShapedLine& line = reshaped(native_->lastLine, font, text);
+    const QPointF origin(baseline.left, baseline.y - line.ascent);
     for (const QGlyphRun& run : line.glyphs) {
         painter.drawGlyphRun(origin, run);
     }

@@ -35,7 +35,8 @@ class QtBackend : public Backend {
     void invalidate(Rect area) override;
     Moment now() const override;
     void wakeAt(std::optional<Moment> due) override;
-    void drawText(Picture& frame, Rect box, Rect clip, const std::string& text,
+    double textWidth(const std::string& text, const Font& font) override;
+    void drawText(Picture& frame, Baseline baseline, Rect clip, const std::string& text,
                   const Font& font) override;
     void showMessageBox(const MessageBox& box) override;
     void run() override;

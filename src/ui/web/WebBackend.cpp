@@ -40,13 +40,17 @@ EM_JS(void, pagePresent, (const std::uint8_t* rgba, int left, int top, int width
 // A negative time asks for no wake-up.
 EM_JS(void, pageWakeAt, (double due), { WebPage.wakeAt(due); });
 
+EM_JS(double, pageTextWidth, (const char* text, const char* family, int pixelHeight, int bold), {
+    return WebPage.textWidth(UTF8ToString(text), UTF8ToString(family), pixelHeight, bold);
+});
+
 EM_JS(void, pageRasteriseText,
-      (const char* text, const char* family, int pixelHeight, int bold, int color, int boxLeft,
-       int boxWidth, int baseline, int width, int height, std::uint8_t* rgba),
+      (const char* text, const char* family, int pixelHeight, int bold, int color, double left,
+       int baseline, int width, int height, std::uint8_t* rgba),
       {
-          const pixels =
-              WebPage.rasteriseText(UTF8ToString(text), UTF8ToString(family), pixelHeight, bold,
-                                    color, boxLeft, boxWidth, baseline, width, height);
+          const pixels = WebPage.rasteriseText(UTF8ToString(text), UTF8ToString(family),
+                                               pixelHeight, bold, color, left, baseline, width,
+                                               height);
           HEAPU8.set(pixels, rgba);
       });
 
@@ -80,10 +84,6 @@ EM_JS(int, pageScriptPath, (char* path, int size), {
     stringToUTF8(WebPage.scriptPath, path, size);
     return lengthBytesUTF8(WebPage.scriptPath);
 });
-
-// Text hangs from the top of its box by its em square, where Japanese faces draw their
-// glyphs, as on the desktop; the square reaches this far below the baseline.
-constexpr double emBoxBelowBaseline = 0.12;
 
 void addMenu(int parent, const std::vector<MenuEntry>& entries) {
     for (const auto& entry : entries) {
@@ -128,17 +128,20 @@ void WebBackend::wakeAt(std::optional<Moment> due) {
 
 // The browser draws the text alone on a clear canvas; its coverage is then laid over
 // the frame here, so the frame stays the one picture of the window.
-void WebBackend::drawText(Picture& frame, Rect box, Rect clip, const std::string& text,
+double WebBackend::textWidth(const std::string& text, const Font& font) {
+    return pageTextWidth(text.c_str(), font.family.c_str(), font.pixelHeight, font.bold);
+}
+
+void WebBackend::drawText(Picture& frame, Baseline baseline, Rect clip, const std::string& text,
                           const Font& font) {
     const Rect area = clip.intersected({0, 0, frame.width, frame.height});
     if (area.empty()) {
         return;
     }
     textPixels_.resize(static_cast<std::size_t>(area.width) * area.height * 4);
-    const int baseline = box.top + static_cast<int>(font.pixelHeight * (1.0 - emBoxBelowBaseline));
     pageRasteriseText(text.c_str(), font.family.c_str(), font.pixelHeight, font.bold,
-                      static_cast<int>(font.color), box.left - area.left, box.width,
-                      baseline - area.top, area.width, area.height, textPixels_.data());
+                      static_cast<int>(font.color), baseline.left - area.left,
+                      baseline.y - area.top, area.width, area.height, textPixels_.data());
     for (int y = 0; y < area.height; ++y) {
         auto* row = &frame.pixels[static_cast<std::size_t>(area.top + y) * frame.width + area.left];
         for (int x = 0; x < area.width; ++x) {

@@ -248,7 +248,22 @@ var WebPage = {
     this.clock.postMessage(due < 0 ? -1 : Math.max(0, due - performance.now()));
   },
 
-  rasteriseText(text, family, pixelHeight, bold, color, boxLeft, boxWidth, baseline, width, height) {
+  // The face the game asked for, falling back to the page's Japanese one.
+  fontOf(family, pixelHeight, bold) {
+    const name = family.replace(/["\\]/g, "");
+    return `${bold ? "bold " : ""}${pixelHeight}px "${name}", "Noto Sans CJK JP"`;
+  },
+
+  textWidth(text, family, pixelHeight, bold) {
+    if (!this.textCanvas) {
+      this.textCanvas = document.createElement("canvas");
+    }
+    const context = this.textCanvas.getContext("2d", { willReadFrequently: true });
+    context.font = this.fontOf(family, pixelHeight, bold);
+    return context.measureText(text).width;
+  },
+
+  rasteriseText(text, family, pixelHeight, bold, color, left, baseline, width, height) {
     if (!this.textCanvas) {
       this.textCanvas = document.createElement("canvas");
     }
@@ -256,12 +271,10 @@ var WebPage = {
     canvas.width = width;
     canvas.height = height;
     const context = canvas.getContext("2d", { willReadFrequently: true });
-    const name = family.replace(/["\\]/g, "");
-    context.font = `${bold ? "bold " : ""}${pixelHeight}px "${name}", "Noto Sans CJK JP"`;
+    context.font = this.fontOf(family, pixelHeight, bold);
     context.fillStyle = "#" + color.toString(16).padStart(6, "0");
     context.textBaseline = "alphabetic";
-    const advance = context.measureText(text).width;
-    context.fillText(text, boxLeft + (boxWidth - advance) / 2, baseline);
+    context.fillText(text, left, baseline);
     return context.getImageData(0, 0, width, height).data;
   },
 

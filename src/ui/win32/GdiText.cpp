@@ -13,10 +13,6 @@ namespace ui::win32 {
 
 namespace {
 
-// Text hangs from the top of its box by its em square, where Japanese faces draw their
-// glyphs, as on the other backends.
-constexpr double emBoxBelowBaseline = 0.12;
-
 // Japanese UI faces found on every Windows since 7 whatever its locale, for text the
 // asked-for face has no glyphs for.
 constexpr const wchar_t* japaneseFaces[] = {L"Meiryo UI", L"Yu Gothic UI", L"MS UI Gothic"};
@@ -55,7 +51,20 @@ HFONT fontFor(HDC dc, const Font& font, const std::wstring& text) {
 
 }  // namespace
 
-void drawGdiText(Picture& frame, Rect box, Rect clip, const std::string& text, const Font& font) {
+double gdiTextWidth(const std::string& text, const Font& font) {
+    const std::wstring line = utf16(text);
+    const HDC dc = ::CreateCompatibleDC(nullptr);
+    const HFONT face = fontFor(dc, font, line);
+    SIZE extent{};
+    ::GetTextExtentPoint32W(dc, line.c_str(), static_cast<int>(line.size()), &extent);
+    ::SelectObject(dc, ::GetStockObject(SYSTEM_FONT));
+    ::DeleteObject(face);
+    ::DeleteDC(dc);
+    return extent.cx;
+}
+
+void drawGdiText(Picture& frame, Baseline baseline, Rect clip, const std::string& text,
+                 const Font& font) {
     const Rect area = clip.intersected({0, 0, frame.width, frame.height});
     const std::wstring line = utf16(text);
     if (area.empty() || line.empty()) {
@@ -71,14 +80,9 @@ void drawGdiText(Picture& frame, Rect box, Rect clip, const std::string& text, c
     ::SetBkMode(dc, TRANSPARENT);
     ::SetTextColor(dc, RGB((font.color >> 16) & 0xFF, (font.color >> 8) & 0xFF, font.color & 0xFF));
     ::SetTextAlign(dc, TA_LEFT | TA_BASELINE);
-    SIZE extent{};
-    ::GetTextExtentPoint32W(dc, line.c_str(), static_cast<int>(line.size()), &extent);
-    const int x = box.left - area.left + (box.width - extent.cx) / 2;
-    const int baseline =
-        box.top - area.top +
-        static_cast<int>(std::lround(font.pixelHeight * (1.0 - emBoxBelowBaseline)));
+    const int x = static_cast<int>(std::floor(baseline.left)) - area.left;
     const RECT bounds{0, 0, area.width, area.height};
-    ::ExtTextOutW(dc, x, baseline, ETO_CLIPPED, &bounds, line.c_str(),
+    ::ExtTextOutW(dc, x, baseline.y - area.top, ETO_CLIPPED, &bounds, line.c_str(),
                   static_cast<UINT>(line.size()), nullptr);
     ::SelectObject(dc, ::GetStockObject(SYSTEM_FONT));
     ::DeleteObject(face);

@@ -6,9 +6,11 @@
 
 namespace ui::win32 {
 
-// Draws one line of text into `frame` with GDI, from the top of `box`, centred across it,
-// clipped to `clip`, falling back to a Japanese UI face where the asked-for face lacks
-// the glyphs.
-void drawGdiText(Picture& frame, Rect box, Rect clip, const std::string& text, const Font& font);
+// One line of text with GDI, in the asked-for face or, where it lacks the glyphs, a
+// Japanese UI face: how far it advances, and drawn into `frame` standing on `baseline`
+// from the pixel its left end falls in, clipped to `clip`.
+double gdiTextWidth(const std::string& text, const Font& font);
+void drawGdiText(Picture& frame, Baseline baseline, Rect clip, const std::string& text,
+                 const Font& font);
 
 }  // namespace ui::win32

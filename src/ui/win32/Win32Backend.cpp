@@ -321,9 +321,13 @@ void Win32Backend::wakeAt(std::optional<Moment> due) {
     }
 }
 
-void Win32Backend::drawText(Picture& frame, Rect box, Rect clip, const std::string& text,
+double Win32Backend::textWidth(const std::string& text, const Font& font) {
+    return gdiTextWidth(text, font);
+}
+
+void Win32Backend::drawText(Picture& frame, Baseline baseline, Rect clip, const std::string& text,
                             const Font& font) {
-    drawGdiText(frame, box, clip, text, font);
+    drawGdiText(frame, baseline, clip, text, font);
 }
 
 // MessageBoxW runs its own loop, which goes on dispatching the wake-up messages.
