@@ -102,7 +102,7 @@ class TimedBackend : public ui::Backend {
         qt.drawText(frame, baseline, clip, text, font);
         textDraws.push_back(bench::wallMillis() - start);
     }
-    void showMessageBox(const ui::MessageBox& box) override { qt.showMessageBox(box); }
+    void showMessageBox(const ui::MessageBoxDescription& box) override { qt.showMessageBox(box); }
     void run() override { qt.run(); }
     void quit() override { qt.quit(); }
     std::filesystem::path executablePath() const override { return qt.executablePath(); }

@@ -27,6 +27,7 @@ TForm12::TForm12(ui::Application& application)
     Label1 = &component<ui::Label>("Label1");
     Timer1 = &component<ui::Timer>("Timer1");
     Timer2 = &component<ui::Timer>("Timer2");
+    projectileHome_ = {Image3->Left(), Image3->Top()};
 }
 
 ui::Handlers TForm12::handlers() {

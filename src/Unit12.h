@@ -38,11 +38,13 @@ class TForm12 : public ui::Form, private game::Stage {
     ui::Application& application_;
     std::mt19937 generator_;
     game::Game game_;
+    game::Position projectileHome_;
 
     ui::Handlers handlers();
 
     void setMessage(const std::string& caption) override;
     void loadPicture(game::PictureBox box, const std::string& path) override;
+    game::Position projectileHome() const override { return projectileHome_; }
     int projectileLeft() const override;
     int projectileTop() const override;
     void setProjectileLeft(int left) override;

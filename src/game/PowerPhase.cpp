@@ -50,8 +50,9 @@ void Game::countClick() {
 void Game::resetField() {
     stage_.loadPicture(PictureBox::thrower, std::string(art::throwerWaiting));
     stage_.loadPicture(PictureBox::projectile, std::string(art::projectile));
-    stage_.setProjectileLeft(rules::homeLeft);
-    stage_.setProjectileTop(rules::homeTop);
+    const Position home = stage_.projectileHome();
+    stage_.setProjectileLeft(home.left);
+    stage_.setProjectileTop(home.top);
     stage_.setBarWidth(0);
     state_.clicks = 0;
     state_.ticks = 0;

@@ -2,10 +2,6 @@
 
 namespace game::rules {
 
-// Where the projectile rests before a throw; the window layout puts it there too.
-inline constexpr int homeLeft = 474;
-inline constexpr int homeTop = 272;
-
 inline constexpr int countdownTicks = 10;
 inline constexpr int barPixelsPerClick = 4;
 inline constexpr int risePerClick = 2;

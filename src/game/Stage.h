@@ -11,6 +11,12 @@ enum class PictureBox {
     projectile,  // Image3
 };
 
+// A picture's top-left corner in the window.
+struct Position {
+    int left = 0;
+    int top = 0;
+};
+
 enum class GameTimer {
     countdown,  // Timer1, one tick a second
     flight,     // Timer2, one step of the flight
@@ -24,6 +30,8 @@ class Stage {
 
     virtual void setMessage(const std::string& caption) = 0;
     virtual void loadPicture(PictureBox box, const std::string& path) = 0;
+    // Where the projectile rests before a throw: where the window's layout put it.
+    virtual Position projectileHome() const = 0;
     virtual int projectileLeft() const = 0;
     virtual int projectileTop() const = 0;
     virtual void setProjectileLeft(int left) = 0;

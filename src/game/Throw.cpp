@@ -21,9 +21,10 @@ void Game::nageru() {
 // makes the first move of the next. The limits come from the home position, not from
 // where this flight began.
 void Game::flightTicked() {
+    const Position home = stage_.projectileHome();
     if (state_.leg == ascent) {
         const int top = stage_.projectileTop();
-        if (top > rules::homeTop - state_.rise) {
+        if (top > home.top - state_.rise) {
             stage_.setProjectileTop(top - rules::flightStep);
         } else {
             state_.leg = traverse;
@@ -31,7 +32,7 @@ void Game::flightTicked() {
     }
     if (state_.leg == traverse) {
         const int left = stage_.projectileLeft();
-        if (left > rules::homeLeft - state_.distance) {
+        if (left > home.left - state_.distance) {
             stage_.setProjectileLeft(left - rules::flightStep);
         } else {
             state_.leg = descent;
@@ -39,7 +40,7 @@ void Game::flightTicked() {
     }
     if (state_.leg == descent) {
         const int top = stage_.projectileTop();
-        if (top >= rules::homeTop) {
+        if (top >= home.top) {
             stage_.setTimerEnabled(GameTimer::flight, false);
             gameend();
         } else {

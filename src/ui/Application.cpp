@@ -29,7 +29,7 @@ std::string Application::Title() const {
     return applicationTitle(backend_.executablePath());
 }
 
-void Application::showMessage(const MessageBox& box) {
+void Application::showMessage(const MessageBoxDescription& box) {
     backend_.showMessageBox(box);
 }
 

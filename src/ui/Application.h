@@ -38,7 +38,7 @@ class Application : public BackendEvents {
     // but the first character in lower case.
     std::string Title() const;
 
-    void showMessage(const MessageBox& box);
+    void showMessage(const MessageBoxDescription& box);
     Backend& backend() { return backend_; }
     TimerSchedule& timers() { return timers_; }
 

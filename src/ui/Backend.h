@@ -24,7 +24,7 @@ struct Font {
     std::string family;
     int pixelHeight = 0;
     bool bold = false;
-    std::uint32_t color = 0;  // 0x00RRGGBB
+    std::uint32_t colour = 0;  // 0x00RRGGBB
 };
 
 struct WindowDescription {
@@ -49,7 +49,7 @@ struct Press {
 
 enum class MessageIcon { information, error };
 
-struct MessageBox {
+struct MessageBoxDescription {
     MessageIcon icon = MessageIcon::information;
     std::string caption;
     std::string text;
@@ -95,7 +95,7 @@ class Backend {
                           const Font& font) = 0;
     // Shows a modal box, whose loop goes on waking the layer when asked. Ctrl+C in the box
     // beeps and copies clipboardText(box).
-    virtual void showMessageBox(const MessageBox& box) = 0;
+    virtual void showMessageBox(const MessageBoxDescription& box) = 0;
     virtual void run() = 0;
     virtual void quit() = 0;
     // The path the program was started under: through a link, the link's own name.

@@ -14,11 +14,11 @@ Canvas::Canvas(Picture& frame, Rect clip, Backend& backend)
       clip_(clip.intersected({0, 0, frame.width, frame.height})),
       backend_(backend) {}
 
-void Canvas::fill(Rect area, std::uint32_t color) {
+void Canvas::fill(Rect area, std::uint32_t colour) {
     const Rect r = area.intersected(clip_);
     for (int y = r.top; y < r.bottom(); ++y) {
         auto* row = &frame_.pixels[static_cast<std::size_t>(y) * frame_.width];
-        std::fill(row + r.left, row + r.right(), color | opaque);
+        std::fill(row + r.left, row + r.right(), colour | opaque);
     }
 }
 

@@ -13,7 +13,7 @@ class Canvas {
   public:
     Canvas(Picture& frame, Rect clip, Backend& backend);
 
-    void fill(Rect area, std::uint32_t color);
+    void fill(Rect area, std::uint32_t colour);
     // Draws `picture` at its own size from the top-left of `box`, cut off at the box.
     // A transparent picture lets through every pixel of its see-through colour.
     void drawPicture(Rect box, const Picture& picture, bool transparent);

@@ -15,12 +15,12 @@ void MessageDlg(Application& application, const std::string& text, DialogType) {
 
 // Compared byte by byte, as the system does: every byte of a multi-byte character is
 // above '.', so kana and kanji take the stop too.
-MessageBox errorBox(const std::string& title, const std::string& message) {
+MessageBoxDescription errorBox(const std::string& title, const std::string& message) {
     const bool addStop = !message.empty() && static_cast<unsigned char>(message.back()) > '.';
     return {MessageIcon::error, title, addStop ? message + "." : message, okButton};
 }
 
-std::string clipboardText(const MessageBox& box) {
+std::string clipboardText(const MessageBoxDescription& box) {
     const std::string rule(27, '-');
     return rule + "\n" + box.caption + "\n" + rule + "\n" + box.text + "\n" + rule + "\n" +
            box.button + "\n" + rule + "\n";

@@ -68,7 +68,7 @@ void Form::composeFrame(Rect dirty) {
     }
     Canvas canvas(frame_, area, application_.backend());
     if (first == controls_.rend()) {
-        canvas.fill(client, color_);
+        canvas.fill(client, colour_);
     }
     for (auto it = first.base(); it != controls_.end(); ++it) {
         (*it)->paint(canvas);

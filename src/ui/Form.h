@@ -74,7 +74,7 @@ class Form {
 
     Application& application_;
     WindowDescription window_;
-    std::uint32_t color_ = 0;
+    std::uint32_t colour_ = 0;
     std::vector<std::unique_ptr<Control>> controls_;  // bottom to top
     std::vector<std::unique_ptr<Timer>> timers_;
     std::vector<std::unique_ptr<MenuItem>> menuItems_;

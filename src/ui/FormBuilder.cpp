@@ -87,7 +87,7 @@ class Form::Builder {
         w.caption = attributes.text("caption");
         w.clientWidth = attributes.number("width", 0);
         w.clientHeight = attributes.number("height", 0);
-        form_.color_ = attributes.color("color", 0);
+        form_.colour_ = attributes.colour("colour", 0);
         const auto icon = attributes.text("icon");
         if (!icon.empty()) {
             w.iconPng = resource(attributes, icon);
@@ -110,13 +110,13 @@ class Form::Builder {
     void shape(const std::string& name, Attributes& attributes) {
         const Rect box = attributes.box();
         form_.controls_.push_back(
-            std::make_unique<Shape>(form_, name, box, attributes.color("brush", 0xFFFFFF)));
+            std::make_unique<Shape>(form_, name, box, attributes.colour("brush", 0xFFFFFF)));
     }
 
     void label(const std::string& name, Attributes& attributes) {
         const Rect box = attributes.box();
         Font font{attributes.text("font"), attributes.number("size", 0), attributes.flag("bold"),
-                  attributes.color("color", 0)};
+                  attributes.colour("colour", 0)};
         form_.controls_.push_back(std::make_unique<Label>(form_, name, box, std::move(font)));
     }
 

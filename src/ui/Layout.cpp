@@ -136,7 +136,7 @@ Rect Attributes::box() {
     return {values[0], values[1], values[2], values[3]};
 }
 
-std::uint32_t Attributes::color(const std::string& key, std::uint32_t fallback) {
+std::uint32_t Attributes::colour(const std::string& key, std::uint32_t fallback) {
     if (!unread_.contains(key)) {
         return fallback;
     }

@@ -39,7 +39,7 @@ class Attributes {
     int number(const std::string& key, int fallback);
     bool flag(const std::string& key);
     Rect box();  // box=left,top,width,height
-    std::uint32_t color(const std::string& key, std::uint32_t fallback);  // #RRGGBB
+    std::uint32_t colour(const std::string& key, std::uint32_t fallback);  // #RRGGBB
     void finish() const;
 
     [[noreturn]] void fail(const std::string& why) const;

@@ -121,7 +121,7 @@ inline const std::vector<Form> acceptedForms = {
     {"ColourCountAboveTheDepth", with([](TestBitmap& b) {
          b.bitsPerPixel = 1;
          b.palette = {red, blue};
-         b.colorsUsed = 1000;
+         b.coloursUsed = 1000;
          b.pixels = {0b0100'0000, 0, 0, 0, 0b1000'0000, 0, 0, 0};
      }),
      twoColourPicture(2, 2, {blue, red, red, blue})},

@@ -18,7 +18,7 @@ struct TestBitmap {
     std::uint16_t bitsPerPixel = 8;
     std::uint32_t compression = 0;
     // Written as the colour count; by default the table's length.
-    std::optional<std::uint32_t> colorsUsed;
+    std::optional<std::uint32_t> coloursUsed;
     std::vector<std::uint32_t> palette{0x000000, 0xFFFFFF};  // 0xRRGGBB
     // Written after a 40-byte header, inside a longer one.
     std::vector<std::uint32_t> masks;
@@ -74,7 +74,7 @@ struct TestBitmap {
         put32(out, static_cast<std::uint32_t>(pixels.size()));
         put32(out, 2835);  // 72 dots per inch, in dots per metre
         put32(out, 2835);
-        put32(out, colorsUsed.value_or(static_cast<std::uint32_t>(palette.size())));
+        put32(out, coloursUsed.value_or(static_cast<std::uint32_t>(palette.size())));
         put32(out, 0);
         if (headerSize > 40) {
             for (std::uint32_t mask : masks) {

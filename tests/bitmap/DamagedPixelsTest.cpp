@@ -175,7 +175,7 @@ const Forgery forgeries[] = {
          b.height = 100000;
      }),
      invalidBitmap},
-    {"HugeColourCount", changed([](TestBitmap& b) { b.colorsUsed = 0x7FFFFFFF; }), streamReadError},
+    {"HugeColourCount", changed([](TestBitmap& b) { b.coloursUsed = 0x7FFFFFFF; }), streamReadError},
     {"OffsetBeyondTheFile", changed([](TestBitmap& b) { b.pixelOffset = 0xFFFFFFF0; }),
      "no failure"},
 };

@@ -52,10 +52,10 @@ const Rejection rejections[] = {
      streamReadError},
     {"EndsInsideColourTable", firstBytes(fileHeader + infoHeader + 6, TestBitmap{}.bytes()),
      streamReadError},
-    {"FullSizeTableMissing", changed([](TestBitmap& b) { b.colorsUsed = 0; }), streamReadError},
-    {"ColourCountAboveTheDepthWithAShortTable", changed([](TestBitmap& b) { b.colorsUsed = 257; }),
+    {"FullSizeTableMissing", changed([](TestBitmap& b) { b.coloursUsed = 0; }), streamReadError},
+    {"ColourCountAboveTheDepthWithAShortTable", changed([](TestBitmap& b) { b.coloursUsed = 257; }),
      streamReadError},
-    {"HugeColourCountWithAShortTable", changed([](TestBitmap& b) { b.colorsUsed = 0xFFFFFFFF; }),
+    {"HugeColourCountWithAShortTable", changed([](TestBitmap& b) { b.coloursUsed = 0xFFFFFFFF; }),
      streamReadError},
 
     // Not a bitmap, or a header that is not a bitmap's.

@@ -15,13 +15,15 @@ class RecordingStage : public game::Stage {
   public:
     std::vector<std::string> log;
     std::optional<std::string> failing;
-    int left = game::rules::homeLeft;
-    int top = game::rules::homeTop;
+    static constexpr game::Position home{474, 272};
+    int left = home.left;
+    int top = home.top;
 
     void setMessage(const std::string& caption) override { record("message " + caption); }
     void loadPicture(game::PictureBox box, const std::string& path) override {
         record("load " + name(box) + " " + path);
     }
+    game::Position projectileHome() const override { return home; }
     int projectileLeft() const override { return left; }
     int projectileTop() const override { return top; }
     void setProjectileLeft(int value) override {

@@ -134,7 +134,7 @@ TEST(Frame, MessageLineIsDrawnCentredInItsBoxInWhiteBold) {
     EXPECT_EQ(draw.baseline, (ui::Baseline{112 + (408 - 7 * 16) / 2.0, 416 + 14}));
     EXPECT_EQ(draw.font.pixelHeight, 16);
     EXPECT_TRUE(draw.font.bold);
-    EXPECT_EQ(draw.font.color, 0xFFFFFFu);
+    EXPECT_EQ(draw.font.colour, 0xFFFFFFu);
 }
 
 TEST(Frame, ACountedClickRepaintsOnlyTheStripTheBarGrew) {

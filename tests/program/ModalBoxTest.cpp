@@ -28,7 +28,7 @@ TEST(AboutBox, CountdownAndFlightRunOnBehindIt) {
     p.click();
     p.click();
     game::Integers whenClosed;
-    p.backend.answerBox = [&](const ui::MessageBox&) {
+    p.backend.answerBox = [&](const ui::MessageBoxDescription&) {
         p.click();                // the play field takes no input while the box is open
         p.backend.advance(7000);  // the tenth tick falls due behind the box
         EXPECT_EQ(p.state().scene, game::throwing);

@@ -82,8 +82,8 @@ TEST(WholeAttempt, ExitEndsTheProgramInAnyScene) {
 
 TEST(WholeAttempt, StoredLayoutPutsTheProjectileAtItsHome) {
     Program p;
-    EXPECT_EQ(p.form->Image3->Left(), game::rules::homeLeft);
-    EXPECT_EQ(p.form->Image3->Top(), game::rules::homeTop);
+    EXPECT_EQ(p.form->Image3->Left(), 474);
+    EXPECT_EQ(p.form->Image3->Top(), 272);
 }
 
 }  // namespace

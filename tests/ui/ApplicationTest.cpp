@@ -21,7 +21,7 @@ class TestForm : public ui::Form {
     explicit TestForm(ui::Application& application) : ui::Form(application) {
         loadLayout(
             "window Form1 caption=\"test\" width=64 height=48\n"
-            "label Label1 box=0,0,64,16 font=Tahoma size=12 color=#FFFFFF\n"
+            "label Label1 box=0,0,64,16 font=Tahoma size=12 colour=#FFFFFF\n"
             "timer Timer1 interval=10 ontimer=Tick\n",
             {}, {{"Tick", [this] { onTick(); }}});
         Timer1 = &component<ui::Timer>("Timer1");
@@ -67,7 +67,7 @@ TEST(Application, TimerThatThrowsOnEveryTickShowsOneBoxAtATime) {
     r.form->onTick = [] { throw std::runtime_error("tick failed"); };
     int open = 0;
     int mostOpen = 0;
-    r.backend.answerBox = [&](const ui::MessageBox&) {
+    r.backend.answerBox = [&](const ui::MessageBoxDescription&) {
         mostOpen = std::max(mostOpen, ++open);
         r.backend.advance(100);  // the player reads the box for ten of the timer's intervals
         --open;
@@ -87,7 +87,7 @@ TEST(Application, BoxIsShownWithNoExceptionInFlight) {
     r.form->onTick = [] { throw std::runtime_error("tick failed"); };
     int inFlight = -1;
     bool current = true;
-    r.backend.answerBox = [&](const ui::MessageBox&) {
+    r.backend.answerBox = [&](const ui::MessageBoxDescription&) {
         inFlight = std::uncaught_exceptions();
         current = static_cast<bool>(std::current_exception());
     };
@@ -111,7 +111,7 @@ TEST(Application, FailingPaintShowsOneBoxAndTheFrameAsFarAsItGot) {
     Running r;
     r.form->Label1->setCaption("x");
     r.backend.textFails = true;
-    r.backend.answerBox = [&](const ui::MessageBox&) {
+    r.backend.answerBox = [&](const ui::MessageBoxDescription&) {
         r.backend.frame();  // the box uncovers the window, which repaints and fails again
     };
     const ui::Picture& frame = r.backend.frame();

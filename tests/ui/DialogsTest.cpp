@@ -67,7 +67,7 @@ TEST(ApplicationTitle, IsTheExecutableNameCutAtItsFirstStopInLowerCase) {
 }
 
 TEST(ErrorBox, CtrlCCopiesCaptionTextAndButtonBetweenRules) {
-    const ui::MessageBox box{ui::MessageIcon::information, "情報", "one\n\ntwo", "OK"};
+    const ui::MessageBoxDescription box{ui::MessageIcon::information, "情報", "one\n\ntwo", "OK"};
     EXPECT_EQ(ui::clipboardText(box),
               "---------------------------\n情報\n---------------------------\n"
               "one\n\ntwo\n---------------------------\nOK\n---------------------------\n");

@@ -32,8 +32,8 @@ TEST(Layout, FaultsAreProgrammingErrorsNamingTheLine) {
         {"image Image1 box=1,2,3", [](auto& a) { a.box(); }},
         {"image Image1 box=1,2,x,4", [](auto& a) { a.box(); }},
         {"timer Timer1 interval=fast", [](auto& a) { a.number("interval", 0); }},
-        {"shape Shape1 brush=white", [](auto& a) { a.color("brush", 0); }},
-        {"shape Shape1 brush=#12", [](auto& a) { a.color("brush", 0); }},
+        {"shape Shape1 brush=white", [](auto& a) { a.colour("brush", 0); }},
+        {"shape Shape1 brush=#12", [](auto& a) { a.colour("brush", 0); }},
         {"image Image1 transparent=yes", [](auto& a) { a.flag("transparent"); }},
         {"image Image1 trasparent", [](auto& a) { a.finish(); }},
     };

@@ -19,12 +19,12 @@ class HeadlessTimerDriver : public contract::TimerDriver {
     void showBox() override {
         bool closed = false;
         closing_ = &closed;
-        headless_.answerBox = [&](const ui::MessageBox&) {
+        headless_.answerBox = [&](const ui::MessageBoxDescription&) {
             while (!closed) {
                 headless_.advance(1);
             }
         };
-        headless_.showMessageBox(ui::MessageBox{});
+        headless_.showMessageBox(ui::MessageBoxDescription{});
     }
     void closeBox() override { *closing_ = true; }
 

@@ -2,7 +2,6 @@
 // with a virtual display). Limits on waiting keep a failing test from hanging; none of
 // them is a measure of speed.
 #include <windows.h>
-#undef MessageBox
 
 #include <gtest/gtest.h>
 

@@ -14,7 +14,7 @@ Picture readBitmapFile(const std::filesystem::path& path) {
     if (headers.empty()) {
         return {};
     }
-    const bitmap::Layout layout = bitmap::readLayout(headers);
+    const bitmap::PixelLayout layout = bitmap::readLayout(headers);
     const std::vector<std::uint8_t> pixels = file.read(layout.pixelOffset, layout.pixelBytes);
     return bitmap::decodePixels(layout, pixels);
 }

@@ -12,7 +12,7 @@ Picture decodeBitmap(std::span<const std::uint8_t> bytes) {
     if (bytes.empty()) {
         return {};
     }
-    const bitmap::Layout layout =
+    const bitmap::PixelLayout layout =
         bitmap::readLayout(bytes.first(std::min(bytes.size(), bitmap::maxHeadersSize)));
     std::span<const std::uint8_t> pixels;
     if (layout.pixelOffset < bytes.size()) {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "ui/bitmap/Layout.h"
+#include "ui/bitmap/PixelLayout.h"
 
 namespace ui::bitmap {
 

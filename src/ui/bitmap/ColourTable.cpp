@@ -18,7 +18,7 @@ std::size_t readColourTable(const HeaderBytes& bytes, std::size_t offset, const 
     }
     const std::size_t fullTable = std::size_t{1} << header.bitsPerPixel;
     const std::size_t count =
-        header.colorsUsed != 0 ? std::min<std::size_t>(header.colorsUsed, fullTable) : fullTable;
+        header.coloursUsed != 0 ? std::min<std::size_t>(header.coloursUsed, fullTable) : fullTable;
     const std::size_t size = header.core() ? coreEntrySize : entrySize;
     bytes.require(offset, count * size);
     for (std::size_t i = 0; i < count; ++i) {

@@ -4,7 +4,7 @@
 
 #include "ui/bitmap/HeaderBytes.h"
 #include "ui/bitmap/InfoHeader.h"
-#include "ui/bitmap/Layout.h"
+#include "ui/bitmap/PixelLayout.h"
 
 namespace ui::bitmap {
 

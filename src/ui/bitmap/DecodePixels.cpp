@@ -2,7 +2,7 @@
 
 namespace ui::bitmap {
 
-Picture decodePixels(const Layout& layout, std::span<const std::uint8_t> data) {
+Picture decodePixels(const PixelLayout& layout, std::span<const std::uint8_t> data) {
     Picture picture;
     picture.width = layout.width;
     picture.height = layout.height;

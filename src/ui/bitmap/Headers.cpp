@@ -21,7 +21,7 @@ void checkSignature(const HeaderBytes& bytes) {
 }
 
 // Returns the offset just past the masks: a 40-byte header keeps them after itself.
-std::size_t readMasks(const HeaderBytes& bytes, const InfoHeader& header, Layout& layout) {
+std::size_t readMasks(const HeaderBytes& bytes, const InfoHeader& header, PixelLayout& layout) {
     std::size_t end = fileHeaderSize + header.size;
     if (layout.compression != Compression::bitFields) {
         layout.masks = defaultMasks(layout.bitsPerPixel);
@@ -36,11 +36,11 @@ std::size_t readMasks(const HeaderBytes& bytes, const InfoHeader& header, Layout
 
 }  // namespace
 
-Layout readLayout(std::span<const std::uint8_t> headerBytes) {
+PixelLayout readLayout(std::span<const std::uint8_t> headerBytes) {
     const HeaderBytes bytes(headerBytes);
     checkSignature(bytes);
     const InfoHeader header = readInfoHeader(bytes);
-    Layout layout = checkedLayout(header);
+    PixelLayout layout = checkedLayout(header);
     const std::size_t tableStart = readMasks(bytes, header, layout);
     const std::size_t tableEnd = readColourTable(bytes, tableStart, header, layout.palette);
 

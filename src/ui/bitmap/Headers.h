@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "ui/bitmap/Layout.h"
+#include "ui/bitmap/PixelLayout.h"
 
 namespace ui::bitmap {
 
@@ -11,6 +11,6 @@ namespace ui::bitmap {
 // Checks in the order a stream reader meets them: a file that ends in the file header is
 // a stream read error before it is a bad signature.
 // Throws InvalidBitmap or StreamReadError.
-Layout readLayout(std::span<const std::uint8_t> headerBytes);
+PixelLayout readLayout(std::span<const std::uint8_t> headerBytes);
 
 }  // namespace ui::bitmap

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-#include "ui/bitmap/Layout.h"
+#include "ui/bitmap/PixelLayout.h"
 
 namespace ui::bitmap {
 

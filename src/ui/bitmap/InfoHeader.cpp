@@ -80,7 +80,7 @@ InfoHeader readInfoHeader(const HeaderBytes& bytes) {
     header.planes = bytes.u16(at + 12);
     header.bitsPerPixel = bytes.u16(at + 14);
     header.compression = bytes.u32(at + 16);
-    header.colorsUsed = bytes.u32(at + 32);
+    header.coloursUsed = bytes.u32(at + 32);
     if (header.size >= firstSizeWithMasks) {
         header.masksInside = true;
         header.masks = {bytes.u32(at + 40), bytes.u32(at + 44), bytes.u32(at + 48)};
@@ -88,7 +88,7 @@ InfoHeader readInfoHeader(const HeaderBytes& bytes) {
     return header;
 }
 
-Layout checkedLayout(const InfoHeader& header) {
+PixelLayout checkedLayout(const InfoHeader& header) {
     const int bits = header.bitsPerPixel;
     if (header.planes != 1 || !knownDepth(bits) ||
         !depthFitsCompression(bits, header.compression)) {
@@ -110,7 +110,7 @@ Layout checkedLayout(const InfoHeader& header) {
         throw InvalidBitmap();
     }
 
-    Layout layout;
+    PixelLayout layout;
     layout.width = static_cast<int>(width);
     layout.height = static_cast<int>(height);
     layout.topDown = topDown;

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "ui/bitmap/HeaderBytes.h"
-#include "ui/bitmap/Layout.h"
+#include "ui/bitmap/PixelLayout.h"
 
 namespace ui::bitmap {
 
@@ -18,7 +18,7 @@ struct InfoHeader {
     std::uint16_t planes = 0;
     std::uint16_t bitsPerPixel = 0;
     std::uint32_t compression = 0;
-    std::uint32_t colorsUsed = 0;
+    std::uint32_t coloursUsed = 0;
     // Only headers from 52 bytes on carry their masks inside.
     bool masksInside = false;
     ChannelMasks masks;
@@ -31,6 +31,6 @@ InfoHeader readInfoHeader(const HeaderBytes& bytes);
 
 // Checks the header against what we decode and against the caps; throws InvalidBitmap.
 // The result has everything but masks, palette and pixel offset filled in.
-Layout checkedLayout(const InfoHeader& header);
+PixelLayout checkedLayout(const InfoHeader& header);
 
 }  // namespace ui::bitmap

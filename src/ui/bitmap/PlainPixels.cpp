@@ -19,12 +19,12 @@
 namespace ui::bitmap {
 namespace {
 
-std::size_t rowStride(const Layout& layout) {
+std::size_t rowStride(const PixelLayout& layout) {
     return (static_cast<std::size_t>(layout.width) * layout.bitsPerPixel + 31) / 32 * 4;
 }
 
 // Pixels whose bits are all inside `row`, at most a row's width.
-int wholePixels(const Layout& layout, std::span<const std::uint8_t> row) {
+int wholePixels(const PixelLayout& layout, std::span<const std::uint8_t> row) {
     const std::size_t fit = row.size() * 8 / static_cast<std::size_t>(layout.bitsPerPixel);
     return static_cast<int>(std::min<std::size_t>(fit, static_cast<std::size_t>(layout.width)));
 }
@@ -167,7 +167,7 @@ void decodeThirtyTwoBitRow(const ChannelConverter& convert, bool standardMasks,
 // What a row needs that stays the same for every row: made once per picture.
 class RowDecoder {
   public:
-    explicit RowDecoder(const Layout& layout)
+    explicit RowDecoder(const PixelLayout& layout)
         : layout_(layout),
           indexed_(layout.palette),
           convert_(layout.masks),
@@ -191,7 +191,7 @@ class RowDecoder {
     }
 
   private:
-    const Layout& layout_;
+    const PixelLayout& layout_;
     IndexedPixels indexed_;
     ChannelConverter convert_;
     SixteenBitPixels sixteenBit_;
@@ -201,7 +201,7 @@ class RowDecoder {
 
 // Builds the picture from its top row down, each pixel written once: decoded where the
 // data reaches it, value zero where it does not.
-inline void decodeRows(const Layout& layout, std::span<const std::uint8_t> data, std::uint32_t zero,
+inline void decodeRows(const PixelLayout& layout, std::span<const std::uint8_t> data, std::uint32_t zero,
                        Picture& picture) {
     const std::size_t stride = rowStride(layout);
     const auto width = static_cast<std::size_t>(layout.width);
@@ -224,7 +224,7 @@ inline void decodeRows(const Layout& layout, std::span<const std::uint8_t> data,
 #ifdef POKUTARA_X86
 // The same rows compiled for processors with wider vectors, where the direct-colour
 // arithmetic runs eight or sixteen pixels at a time.
-__attribute__((target("avx2"), flatten)) void decodeRowsWithAvx2(const Layout& layout,
+__attribute__((target("avx2"), flatten)) void decodeRowsWithAvx2(const PixelLayout& layout,
                                                                  std::span<const std::uint8_t> data,
                                                                  std::uint32_t zero,
                                                                  Picture& picture) {
@@ -232,7 +232,7 @@ __attribute__((target("avx2"), flatten)) void decodeRowsWithAvx2(const Layout& l
 }
 
 __attribute__((target("avx512f,avx512bw,prefer-vector-width=512"), flatten)) void
-decodeRowsWithAvx512(const Layout& layout, std::span<const std::uint8_t> data, std::uint32_t zero,
+decodeRowsWithAvx512(const PixelLayout& layout, std::span<const std::uint8_t> data, std::uint32_t zero,
                      Picture& picture) {
     decodeRows(layout, data, zero, picture);
 }
@@ -240,7 +240,7 @@ decodeRowsWithAvx512(const Layout& layout, std::span<const std::uint8_t> data, s
 
 }  // namespace
 
-void decodePlainPixels(const Layout& layout, std::span<const std::uint8_t> data, std::uint32_t zero,
+void decodePlainPixels(const PixelLayout& layout, std::span<const std::uint8_t> data, std::uint32_t zero,
                        Picture& picture) {
 #ifdef POKUTARA_X86
     if (processor().avx512bw) {

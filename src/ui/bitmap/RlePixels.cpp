@@ -24,7 +24,7 @@ constexpr std::uint8_t delta = 2;
 // value zero as it goes: no pixel is left unset, and the picture needs no clearing first.
 class Pen {
   public:
-    Pen(const Layout& layout, const IndexedPixels& indexed, std::uint32_t zero, Picture& picture)
+    Pen(const PixelLayout& layout, const IndexedPixels& indexed, std::uint32_t zero, Picture& picture)
         : width_(layout.width),
           height_(layout.height),
           zero_(zero),
@@ -104,7 +104,7 @@ class Pen {
 
 class RleDecoder {
   public:
-    RleDecoder(const Layout& layout, const IndexedPixels& indexed,
+    RleDecoder(const PixelLayout& layout, const IndexedPixels& indexed,
                std::span<const std::uint8_t> data, std::uint32_t zero, Picture& picture)
         : data_(data),
           pen_(layout, indexed, zero, picture),
@@ -185,14 +185,14 @@ class RleDecoder {
     bool nibbles_;
 };
 
-inline void decode(const Layout& layout, const IndexedPixels& indexed,
+inline void decode(const PixelLayout& layout, const IndexedPixels& indexed,
                    std::span<const std::uint8_t> data, std::uint32_t zero, Picture& picture) {
     RleDecoder(layout, indexed, data, zero, picture).run();
 }
 
 #ifdef POKUTARA_X86
 // Where the processor has them, a run's eight pixels are one 256-bit store.
-__attribute__((target("avx2"), flatten)) void decodeWithAvx2(const Layout& layout,
+__attribute__((target("avx2"), flatten)) void decodeWithAvx2(const PixelLayout& layout,
                                                              const IndexedPixels& indexed,
                                                              std::span<const std::uint8_t> data,
                                                              std::uint32_t zero, Picture& picture) {
@@ -202,7 +202,7 @@ __attribute__((target("avx2"), flatten)) void decodeWithAvx2(const Layout& layou
 
 }  // namespace
 
-void decodeRlePixels(const Layout& layout, std::span<const std::uint8_t> data, std::uint32_t zero,
+void decodeRlePixels(const PixelLayout& layout, std::span<const std::uint8_t> data, std::uint32_t zero,
                      Picture& picture) {
     picture.pixels.resize(static_cast<std::size_t>(layout.width) * layout.height);
     // Kept apart from the decoder, whose position then stays in registers: only the

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "ui/bitmap/Layout.h"
+#include "ui/bitmap/PixelLayout.h"
 
 namespace ui::bitmap {
 

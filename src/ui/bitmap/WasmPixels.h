@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "ui/bitmap/ChannelMasks.h"
-#include "ui/bitmap/Layout.h"
+#include "ui/bitmap/PixelLayout.h"
 
 namespace ui::bitmap::wasm {
 

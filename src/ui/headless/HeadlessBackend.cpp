@@ -87,7 +87,7 @@ void HeadlessBackend::drawText(Picture&, Baseline baseline, Rect clip, const std
     textDraws.push_back({baseline, clip, text, font});
 }
 
-void HeadlessBackend::showMessageBox(const MessageBox& box) {
+void HeadlessBackend::showMessageBox(const MessageBoxDescription& box) {
     boxesShown.push_back(box);
     ++modalDepth_;
     if (answerBox) {

@@ -33,8 +33,8 @@ class HeadlessBackend : public Backend {
 
     // Answers each message box; may advance the clock meanwhile, as a modal loop goes on
     // waking the layer. Without one, boxes close at once.
-    std::function<void(const MessageBox&)> answerBox;
-    std::vector<MessageBox> boxesShown;
+    std::function<void(const MessageBoxDescription&)> answerBox;
+    std::vector<MessageBoxDescription> boxesShown;
     std::vector<TextDraw> textDraws;
     std::vector<Rect> invalidated;
     bool timersExhausted = false;
@@ -70,7 +70,7 @@ class HeadlessBackend : public Backend {
     double textWidth(const std::string& text, const Font& font) override;
     void drawText(Picture& frame, Baseline baseline, Rect clip, const std::string& text,
                   const Font& font) override;
-    void showMessageBox(const MessageBox& box) override;
+    void showMessageBox(const MessageBoxDescription& box) override;
     void run() override { running_ = true; }
     void quit() override;
     std::filesystem::path executablePath() const override { return "/opt/games/pokutara"; }

@@ -104,7 +104,7 @@ void warmUp(const Font& font, const std::string& characters) {
     QImage scratch(static_cast<int>(line.width) + font.pixelHeight, 2 * font.pixelHeight,
                    QImage::Format_RGB32);
     QPainter painter(&scratch);
-    painter.setPen(QColor(QRgb(font.color)));
+    painter.setPen(QColor(QRgb(font.colour)));
     for (const double quarter : {0.0, 0.25, 0.5, 0.75}) {
         for (const QGlyphRun& run : line.glyphs) {
             painter.drawGlyphRun(QPointF(quarter, 0), run);
@@ -174,7 +174,7 @@ class MainWindow : public QMainWindow {
 // itself only on Windows.
 class MessageDialog : public QMessageBox {
   public:
-    explicit MessageDialog(const MessageBox& box)
+    explicit MessageDialog(const MessageBoxDescription& box)
         : QMessageBox(box.icon == MessageIcon::error ? Critical : Information,
                       QString::fromStdString(box.caption),
                       wrappable(QString::fromStdString(box.text)), Ok),
@@ -348,7 +348,7 @@ void QtBackend::drawText(Picture& frame, Baseline baseline, Rect clip, const std
                  frame.width * 4, QImage::Format_RGB32);
     QPainter painter(&image);
     painter.setClipRect(toQt(clip));
-    painter.setPen(QColor(QRgb(font.color)));
+    painter.setPen(QColor(QRgb(font.colour)));
     const ShapedLine& line = reshaped(native_->lastLine, font, text);
     const QPointF origin(baseline.left, baseline.y - line.ascent);
     for (const QGlyphRun& run : line.glyphs) {
@@ -356,7 +356,7 @@ void QtBackend::drawText(Picture& frame, Baseline baseline, Rect clip, const std
     }
 }
 
-void QtBackend::showMessageBox(const MessageBox& box) {
+void QtBackend::showMessageBox(const MessageBoxDescription& box) {
     MessageDialog dialog(box);
     dialog.exec();
 }

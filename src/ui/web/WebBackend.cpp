@@ -45,11 +45,11 @@ EM_JS(double, pageTextWidth, (const char* text, const char* family, int pixelHei
 });
 
 EM_JS(void, pageRasteriseText,
-      (const char* text, const char* family, int pixelHeight, int bold, int color, double left,
+      (const char* text, const char* family, int pixelHeight, int bold, int colour, double left,
        int baseline, int width, int height, std::uint8_t* rgba),
       {
           const pixels = WebPage.rasteriseText(UTF8ToString(text), UTF8ToString(family),
-                                               pixelHeight, bold, color, left, baseline, width,
+                                               pixelHeight, bold, colour, left, baseline, width,
                                                height);
           HEAPU8.set(pixels, rgba);
       });
@@ -140,7 +140,7 @@ void WebBackend::drawText(Picture& frame, Baseline baseline, Rect clip, const st
     }
     textPixels_.resize(static_cast<std::size_t>(area.width) * area.height * 4);
     pageRasteriseText(text.c_str(), font.family.c_str(), font.pixelHeight, font.bold,
-                      static_cast<int>(font.color), baseline.left - area.left,
+                      static_cast<int>(font.colour), baseline.left - area.left,
                       baseline.y - area.top, area.width, area.height, textPixels_.data());
     for (int y = 0; y < area.height; ++y) {
         auto* row = &frame.pixels[static_cast<std::size_t>(area.top + y) * frame.width + area.left];
@@ -159,7 +159,7 @@ void WebBackend::drawText(Picture& frame, Baseline baseline, Rect clip, const st
     }
 }
 
-void WebBackend::showMessageBox(const MessageBox& box) {
+void WebBackend::showMessageBox(const MessageBoxDescription& box) {
     const int opened =
         pageOpenBox(box.icon == MessageIcon::error, box.caption.c_str(), box.text.c_str(),
                     box.button.c_str(), clipboardText(box).c_str());

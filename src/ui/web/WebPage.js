@@ -263,7 +263,7 @@ var WebPage = {
     return context.measureText(text).width;
   },
 
-  rasteriseText(text, family, pixelHeight, bold, color, left, baseline, width, height) {
+  rasteriseText(text, family, pixelHeight, bold, colour, left, baseline, width, height) {
     if (!this.textCanvas) {
       this.textCanvas = document.createElement("canvas");
     }
@@ -272,7 +272,7 @@ var WebPage = {
     canvas.height = height;
     const context = canvas.getContext("2d", { willReadFrequently: true });
     context.font = this.fontOf(family, pixelHeight, bold);
-    context.fillStyle = "#" + color.toString(16).padStart(6, "0");
+    context.fillStyle = "#" + colour.toString(16).padStart(6, "0");
     context.textBaseline = "alphabetic";
     context.fillText(text, left, baseline);
     return context.getImageData(0, 0, width, height).data;

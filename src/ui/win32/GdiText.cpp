@@ -78,7 +78,7 @@ void drawGdiText(Picture& frame, Baseline baseline, Rect clip, const std::string
     const HDC dc = canvas.dc();
     const HFONT face = fontFor(dc, font, line);
     ::SetBkMode(dc, TRANSPARENT);
-    ::SetTextColor(dc, RGB((font.color >> 16) & 0xFF, (font.color >> 8) & 0xFF, font.color & 0xFF));
+    ::SetTextColor(dc, RGB((font.colour >> 16) & 0xFF, (font.colour >> 8) & 0xFF, font.colour & 0xFF));
     ::SetTextAlign(dc, TA_LEFT | TA_BASELINE);
     const int x = static_cast<int>(std::floor(baseline.left)) - area.left;
     const RECT bounds{0, 0, area.width, area.height};

@@ -1,8 +1,6 @@
 #include "ui/win32/Win32Backend.h"
 
 #include <windows.h>
-// Ours is ui::MessageBox; the system's is called by its wide name.
-#undef MessageBox
 
 #include <cmath>
 #include <utility>
@@ -331,7 +329,7 @@ void Win32Backend::drawText(Picture& frame, Baseline baseline, Rect clip, const 
 }
 
 // MessageBoxW runs its own loop, which goes on dispatching the wake-up messages.
-void Win32Backend::showMessageBox(const MessageBox& box) {
+void Win32Backend::showMessageBox(const MessageBoxDescription& box) {
     const UINT icon = box.icon == MessageIcon::error ? MB_ICONERROR : MB_ICONINFORMATION;
     ::MessageBoxW(native_->window, utf16(box.text).c_str(), utf16(box.caption).c_str(),
                   MB_OK | icon);

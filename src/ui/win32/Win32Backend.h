@@ -37,7 +37,7 @@ class Win32Backend : public Backend {
     double textWidth(const std::string& text, const Font& font) override;
     void drawText(Picture& frame, Baseline baseline, Rect clip, const std::string& text,
                   const Font& font) override;
-    void showMessageBox(const MessageBox& box) override;
+    void showMessageBox(const MessageBoxDescription& box) override;
     void run() override;
     void quit() override;
     std::filesystem::path executablePath() const override;

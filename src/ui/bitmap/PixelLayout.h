@@ -20,7 +20,7 @@ using Palette = std::array<std::uint32_t, 256>;
 
 // What the headers say about the pixels: everything the pixel decoders need, already
 // checked against the caps.
-struct Layout {
+struct PixelLayout {
     int width = 0;
     int height = 0;
     bool topDown = false;
