@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "ui/Errors.h"
+#include "ui/base/Errors.h"
 #include "ui/bitmap/BitmapReader.h"
 #include "ui/bitmap/Limits.h"
 

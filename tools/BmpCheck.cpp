@@ -3,7 +3,7 @@
 #include <iostream>
 #include <string>
 
-#include "ui/Errors.h"
+#include "ui/base/Errors.h"
 #include "ui/bitmap/BitmapReader.h"
 
 // Decodes an art file exactly as the game would and writes what it saw as a PPM, so an

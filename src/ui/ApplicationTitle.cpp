@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "ui/LowerCase.h"
-#include "ui/Utf8.h"
+#include "ui/base/Utf8.h"
 
 namespace ui {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ui/Geometry.h"
-#include "ui/Picture.h"
+#include "ui/base/Picture.h"
 
 // The seam to the window system. The component layer decides everything about the
 // game's window; a backend only opens it, draws what it is given and reports input.

@@ -4,7 +4,7 @@
 
 #include "ui/Backend.h"
 #include "ui/Geometry.h"
-#include "ui/Picture.h"
+#include "ui/base/Picture.h"
 
 namespace ui {
 

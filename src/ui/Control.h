@@ -5,7 +5,7 @@
 
 #include "ui/Canvas.h"
 #include "ui/Geometry.h"
-#include "ui/Picture.h"
+#include "ui/base/Picture.h"
 
 namespace ui {
 

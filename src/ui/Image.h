@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "ui/Control.h"
-#include "ui/Picture.h"
+#include "ui/base/Picture.h"
 
 namespace ui {
 

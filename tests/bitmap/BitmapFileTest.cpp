@@ -15,7 +15,7 @@
 #include "FailureText.h"
 #include "PictureMatchers.h"
 #include "ScratchFolder.h"
-#include "ui/Errors.h"
+#include "ui/base/Errors.h"
 #include "ui/bitmap/BitmapReader.h"
 
 namespace bitmaptest {

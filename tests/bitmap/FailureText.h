@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "ui/Errors.h"
+#include "ui/base/Errors.h"
 
 namespace bitmaptest {
 

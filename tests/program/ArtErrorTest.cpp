@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "Program.h"
-#include "ui/Errors.h"
+#include "ui/base/Errors.h"
 
 namespace {
 

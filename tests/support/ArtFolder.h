@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ScratchFolder.h"
-#include "ui/Picture.h"
+#include "ui/base/Picture.h"
 
 // A scratch folder made the current directory for one test, with art written into its cg/
 // folder; the previous directory comes back afterwards.

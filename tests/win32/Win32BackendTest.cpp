@@ -17,7 +17,7 @@
 #include "TimerContract.h"
 #include "Unit12.h"
 #include "ui/Dialogs.h"
-#include "ui/Errors.h"
+#include "ui/base/Errors.h"
 #include "ui/TimerSchedule.h"
 #include "ui/win32/Win32Backend.h"
 

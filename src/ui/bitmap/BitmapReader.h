@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <span>
 
-#include "ui/Picture.h"
+#include "ui/base/Picture.h"
 
 // The game's own reader for Windows bitmap files. Bitmaps arrive from disk as art that
 // anyone can replace, so every byte is treated as hostile.

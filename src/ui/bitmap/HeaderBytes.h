@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-#include "ui/Errors.h"
+#include "ui/base/Errors.h"
 
 namespace ui::bitmap {
 

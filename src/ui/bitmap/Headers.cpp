@@ -1,6 +1,6 @@
 #include "ui/bitmap/Headers.h"
 
-#include "ui/Errors.h"
+#include "ui/base/Errors.h"
 #include "ui/bitmap/ChannelMasks.h"
 #include "ui/bitmap/ColourTable.h"
 #include "ui/bitmap/HeaderBytes.h"

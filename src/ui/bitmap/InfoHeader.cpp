@@ -4,7 +4,7 @@
 #include <array>
 #include <limits>
 
-#include "ui/Errors.h"
+#include "ui/base/Errors.h"
 #include "ui/bitmap/Limits.h"
 
 namespace ui::bitmap {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "ui/Picture.h"
+#include "ui/base/Picture.h"
 #include "ui/bitmap/PixelLayout.h"
 
 namespace ui::bitmap {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "ui/Errors.h"
+#include "ui/base/Errors.h"
 #include "ui/bitmap/ReadOnlyFile.h"
 
 namespace ui::bitmap {

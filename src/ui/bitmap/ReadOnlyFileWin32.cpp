@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
-#include "ui/Errors.h"
+#include "ui/base/Errors.h"
 #include "ui/bitmap/ReadOnlyFile.h"
 
 namespace ui::bitmap {

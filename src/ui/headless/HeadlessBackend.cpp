@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/Errors.h"
+#include "ui/base/Errors.h"
 
 namespace ui::headless {
 

@@ -26,7 +26,7 @@
 #include <utility>
 
 #include "ui/Dialogs.h"
-#include "ui/Errors.h"
+#include "ui/base/Errors.h"
 #include "ui/glibc/WarmHeap.h"
 #include "ui/qt/StartupMessages.h"
 

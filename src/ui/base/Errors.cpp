@@ -1,10 +1,10 @@
-#include "ui/Errors.h"
+#include "ui/base/Errors.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <string_view>
 
-#include "ui/Utf8.h"
+#include "ui/base/Utf8.h"
 
 namespace ui {
 

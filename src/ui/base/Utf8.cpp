@@ -1,4 +1,4 @@
-#include "ui/Utf8.h"
+#include "ui/base/Utf8.h"
 
 #include <cstdint>
 
