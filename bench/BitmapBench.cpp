@@ -19,7 +19,9 @@
 #include "DecodeForms.h"
 #include "Rows.h"
 #include "ui/bitmap/BitmapReader.h"
+#ifdef POKUTARA_X86
 #include "ui/bitmap/Processor.h"
+#endif
 
 namespace {
 

@@ -4,7 +4,6 @@
 
 #include "ui/bitmap/Processor.h"
 
-#ifdef POKUTARA_X86
 namespace {
 
 using ui::bitmap::VectorLevel;
@@ -50,4 +49,3 @@ TEST(VectorLevel, ReaderRunsAtMostAtTheLevelAsked) {
 }
 
 }  // namespace
-#endif

@@ -1,6 +1,7 @@
 #include "ui/bitmap/Avx2Pixels.h"
 
-#ifdef POKUTARA_X86
+#include <immintrin.h>
+
 #include <cstring>
 
 namespace ui::bitmap::avx2 {
@@ -98,4 +99,3 @@ __attribute__((target("avx2"))) int spreadTwentyFourBit(const std::uint8_t* row,
 }
 
 }  // namespace ui::bitmap::avx2
-#endif

@@ -4,9 +4,6 @@
 // ones. Only for code that has checked processor().avx2. Each decodes as many of the first
 // `count` pixels as whole steps cover and returns how many that was: every byte it reads
 // or writes belongs to those pixels.
-#include "ui/bitmap/Processor.h"
-
-#ifdef POKUTARA_X86
 #include <cstddef>
 #include <cstdint>
 
@@ -31,4 +28,3 @@ int spreadTwentyFourBit(const std::uint8_t* row, std::size_t size, int count,
                         std::uint32_t* out);
 
 }  // namespace ui::bitmap::avx2
-#endif

@@ -23,14 +23,20 @@ class IndexedPixels {
     void decode(std::span<const std::uint8_t> packed, int bitsPerPixel, int count,
                 std::uint32_t* out) const;
 
+    // The table's blue, green and red bytes, each in a row of its own.
+    using ChannelRows = std::array<std::array<std::uint8_t, 256>, 3>;
+
   private:
     void lookUp(const std::uint8_t* indices, int count, std::uint32_t* out) const;
     void decodeNibbles(const std::uint8_t* packed, int count, std::uint32_t* out) const;
     void decodeBits(const std::uint8_t* packed, int count, std::uint32_t* out) const;
 
     const Palette& palette_;
-    // The table's blue, green and red bytes, each in a row of its own, for the wide look-up.
-    alignas(64) std::array<std::array<std::uint8_t, 256>, 3> channels_{};
+    // Whether the processor has vector paths for these look-ups (VectorPaths.h).
+    bool byteLookUp_;
+    bool nibbleLookUp_;
+    // For the look-ups that take one channel's bytes at a time.
+    alignas(64) ChannelRows channels_{};
     // For 1-bit pixels: the four pixels each half byte stands for.
     std::array<std::array<std::uint32_t, 4>, 16> halfBytePixels_{};
 };

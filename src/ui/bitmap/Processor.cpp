@@ -1,6 +1,5 @@
 #include "ui/bitmap/Processor.h"
 
-#ifdef POKUTARA_X86
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -53,18 +52,14 @@ VectorLevel chosenLevel(const char* asked, VectorLevel available) {
     return std::min(*level, available);
 }
 
-const ProcessorFeatures& processor() {
-    static const ProcessorFeatures features = [] {
-        ProcessorFeatures chosen;
-        chosen.level = chosenLevel(std::getenv("POKUTARA_BITMAP_VECTORS"), levelOfProcessor());
-        chosen.ssse3 = chosen.level >= VectorLevel::ssse3;
-        chosen.avx2 = chosen.level >= VectorLevel::avx2;
-        chosen.avx512bw = chosen.level >= VectorLevel::avx512;
-        chosen.avx512vbmi = chosen.level >= VectorLevel::avx512vbmi;
-        return chosen;
-    }();
-    return features;
+ProcessorFeatures featuresToUse() {
+    ProcessorFeatures chosen;
+    chosen.level = chosenLevel(std::getenv("POKUTARA_BITMAP_VECTORS"), levelOfProcessor());
+    chosen.ssse3 = chosen.level >= VectorLevel::ssse3;
+    chosen.avx2 = chosen.level >= VectorLevel::avx2;
+    chosen.avx512bw = chosen.level >= VectorLevel::avx512;
+    chosen.avx512vbmi = chosen.level >= VectorLevel::avx512vbmi;
+    return chosen;
 }
 
 }  // namespace ui::bitmap
-#endif

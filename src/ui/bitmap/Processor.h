@@ -1,11 +1,7 @@
 #pragma once
 
 // The pixel loops use vector instructions beyond the baseline the program is built for,
-// where the processor running it has them.
-#if defined(__x86_64__) || defined(__i386__)
-#define POKUTARA_X86 1
-#include <immintrin.h>
-
+// where the processor running it has them. (Built for x86 only.)
 #include <optional>
 #include <string_view>
 
@@ -38,8 +34,13 @@ struct ProcessorFeatures {
 
 // The level the processor has, capped at the one POKUTARA_BITMAP_VECTORS names if it
 // names one, so that benchmarks and tests reach every narrower path on one machine.
-// Asked once, on first use.
-const ProcessorFeatures& processor();
+ProcessorFeatures featuresToUse();
+
+// featuresToUse(), asked once, on first use. Inline, as the pixel loops ask it for every
+// row.
+inline const ProcessorFeatures& processor() {
+    static const ProcessorFeatures features = featuresToUse();
+    return features;
+}
 
 }  // namespace ui::bitmap
-#endif

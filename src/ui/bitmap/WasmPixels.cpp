@@ -1,6 +1,5 @@
 #include "ui/bitmap/WasmPixels.h"
 
-#ifdef POKUTARA_WASM_SIMD
 #include <wasm_simd128.h>
 
 namespace ui::bitmap::wasm {
@@ -133,4 +132,3 @@ int spreadTwentyFourBit(const std::uint8_t* row, std::size_t size, int count,
 }
 
 }  // namespace ui::bitmap::wasm
-#endif

@@ -3,8 +3,6 @@
 // Pixel loops with WebAssembly's 128-bit vectors, for the browser build. Each decodes as
 // many of the first `count` pixels as whole steps cover and returns how many that was:
 // every byte it reads or writes belongs to those pixels.
-#ifdef __wasm_simd128__
-#define POKUTARA_WASM_SIMD 1
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -34,4 +32,3 @@ int spreadTwentyFourBit(const std::uint8_t* row, std::size_t size, int count,
                         std::uint32_t* out);
 
 }  // namespace ui::bitmap::wasm
-#endif

@@ -2,10 +2,8 @@
 
 // Pixels made 64 at a time from three rows of channel bytes (blue, green, red), with the
 // byte permutes of 512-bit registers. Only for code that has checked processor().avx512vbmi.
-#include "ui/bitmap/Processor.h"
+#include <immintrin.h>
 
-#ifdef POKUTARA_X86
-#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -57,4 +55,3 @@ POKUTARA_WIDE_BYTE_PERMUTES inline void storePixels(__m512i blue, __m512i green,
 }
 
 }  // namespace ui::bitmap::wide
-#endif
