@@ -226,7 +226,9 @@ var WebPage = {
 
   // The game's timers are woken from a worker's clock: a hidden tab slows its page's own
   // timers down to one a second, a worker's not. `due` is on the page's clock, or
-  // negative for no wake-up; at most one wake-up waits in the queue.
+  // negative for no wake-up; at most one wake-up waits in the queue. The worker is told
+  // the due time on the clock both share, time since the epoch, rather than how long to
+  // wait: neither its own start-up nor the message's way then makes the wake-up late.
   wakeAt(due) {
     if (!this.running) {
       return;
@@ -235,7 +237,8 @@ var WebPage = {
       const source =
         "let pending = 0;" +
         "onmessage = (event) => { clearTimeout(pending);" +
-        " if (event.data >= 0) pending = setTimeout(() => postMessage(0), event.data); };";
+        " if (event.data >= 0) pending = setTimeout(() => postMessage(0)," +
+        " event.data - performance.timeOrigin - performance.now()); };";
       this.clock = new Worker(URL.createObjectURL(new Blob([source], { type: "text/javascript" })));
       this.clock.onmessage = () => {
         this.wakeUpAsked = false;
@@ -246,7 +249,7 @@ var WebPage = {
       };
     }
     this.wakeUpAsked = due >= 0;
-    this.clock.postMessage(due < 0 ? -1 : Math.max(0, due - performance.now()));
+    this.clock.postMessage(due < 0 ? -1 : performance.timeOrigin + due);
   },
 
   // The game has ended: its wake-ups and queue go, and the page offers to start again.
