@@ -40,12 +40,13 @@ CHROMIUM_FLAGS = [
 
 
 class Site:
-    """A copy of the built site, served on localhost; `without` names files left out,
-    `replaced` maps files to other contents and `folders` puts a folder where a file was."""
+    """A copy of the built site (or of another built page's folder, `source`), served on
+    localhost; `without` names files left out, `replaced` maps files to other contents and
+    `folders` puts a folder where a file was."""
 
-    def __init__(self, without=(), replaced=None, folders=()):
+    def __init__(self, without=(), replaced=None, folders=(), source=SITE):
         self.folder = tempfile.mkdtemp(prefix="pokutara-site-")
-        shutil.copytree(SITE, self.folder, dirs_exist_ok=True)
+        shutil.copytree(source, self.folder, dirs_exist_ok=True)
         for path in without:
             self.remove(path)
         for path, contents in (replaced or {}).items():
@@ -97,7 +98,8 @@ class Site:
 class Page:
     """The game's page open in a fresh headless Chromium."""
 
-    def __init__(self, site, before_navigation=None, throttled_when_hidden=False):
+    def __init__(self, site, before_navigation=None, throttled_when_hidden=False, query="",
+                 shows_frame=True):
         options = webdriver.ChromeOptions()
         options.binary_location = "/usr/bin/chromium"
         for flag in CHROMIUM_FLAGS:
@@ -111,8 +113,9 @@ class Page:
         self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
         if before_navigation:
             before_navigation(self)
-        self.driver.get(site.url)
-        self.wait_for_first_frame()
+        self.driver.get(site.url + query)
+        if shows_frame:
+            self.wait_for_first_frame()
 
     def wait_for_first_frame(self, timeout=5.0):
         self.wait_until(lambda: self.script(
