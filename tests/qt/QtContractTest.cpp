@@ -1,5 +1,5 @@
-// The backend contract on the Qt backend under a virtual X display: the timer cases, and
-// the press table with input given to Qt where the platform gives it, with the table's
+// The backend contract on the Qt backend under a virtual X display: the timer and text
+// cases, and the press table with input given to Qt where the platform gives it, with the table's
 // times, so that Qt tells double-clicks from the desktop's settings. One backend serves
 // every test, as a process has one QApplication.
 #include <QApplication>
@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "PressContract.h"
+#include "TextContract.h"
 #include "TimerContract.h"
 #include "ui/qt/QtBackend.h"
 
@@ -58,6 +59,10 @@ class QtTimerContract : public testing::Test {
 };
 
 TIMER_CONTRACT_TESTS(QtTimerContract)
+
+TEST(QtTextContract, TextStandsAtItsBox) {
+    contract::textStandsAtItsBox(backend());
+}
 
 class QtPressDriver : public contract::PressDriver {
   public:

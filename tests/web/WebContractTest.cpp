@@ -1,8 +1,9 @@
-// The timer contract on the browser backend, in the page the game runs in. The
+// The timer and text contract on the browser backend, in the page the game runs in. The
 // page's message loop is the backend's own, run to the end for each case, so the browser's
 // tests load the page anew for every case (PageReport.cpp).
 #include <emscripten.h>
 
+#include "TextContract.h"
 #include "TimerContract.h"
 #include "ui/web/WebBackend.h"
 
@@ -79,5 +80,11 @@ class WebTimerContract : public testing::Test {
 };
 
 TIMER_CONTRACT_TESTS(WebTimerContract)
+
+TEST(WebTextContract, TextStandsAtItsBox) {
+    ui::web::WebBackend web;
+    caseAwaitPageReady();
+    contract::textStandsAtItsBox(web);
+}
 
 }  // namespace

@@ -1,4 +1,4 @@
-"""The backend contract's timer cases (tests/contract) in Chromium: the same C++
+"""The backend contract's timer and text cases (tests/contract) in Chromium: the same C++
 cases as on the other backends, built for the browser with its backend (WebContractTest.cpp).
 Each case runs the page's message loop to its end, so each gets a page load of its own."""
 

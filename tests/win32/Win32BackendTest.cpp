@@ -14,6 +14,7 @@
 #include "AboutText.h"
 #include "ArtFolder.h"
 #include "PressContract.h"
+#include "TextContract.h"
 #include "TimerContract.h"
 #include "Unit12.h"
 #include "ui/Dialogs.h"
@@ -360,6 +361,11 @@ class Win32TimerContract : public testing::Test {
 };
 
 TIMER_CONTRACT_TESTS(Win32TimerContract)
+
+TEST(Win32TextContract, TextStandsAtItsBox) {
+    ui::win32::Win32Backend win32;
+    contract::textStandsAtItsBox(win32);
+}
 
 // The press contract with real input: SendInput with the table's times, which the system
 // reads double-clicks from (the window's class asks for them).
