@@ -22,12 +22,15 @@ declare -A groups=(
   # libFuzzer)
   [sanitize]="xvfb xauth"
   [fuzz]="clang libclang-rt-14-dev"
-  # the Windows builds, and Wine with a virtual display to test them
+  # the Windows builds (their tests with GoogleTest built from its sources), and Wine with
+  # a virtual display to test them
   [windows-build]="g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
-                   binutils-mingw-w64-x86-64"
+                   binutils-mingw-w64-x86-64 googletest"
   [windows]="wine64 xvfb xauth"
-  # the browser build, and a browser to test it
-  [web]="emscripten fonttools python3-brotli chromium chromium-driver python3-selenium"
+  # the browser build (the backend contract's cases with GoogleTest built from its
+  # sources), and a browser to test it
+  [web]="emscripten googletest fonttools python3-brotli chromium chromium-driver
+         python3-selenium"
   # the packages a player installs, and their checks
   [packages]="dpkg-dev fakeroot file lintian desktop-file-utils appstream zip unzip"
   # bench/run: instruction counts, a virtual display for the timed windows, and clicks sent
