@@ -1,5 +1,4 @@
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 
 #include "AcceptedForms.h"
@@ -13,10 +12,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path folder = argv[1];
     std::filesystem::create_directories(folder);
     for (const auto& form : bitmaptest::acceptedForms) {
-        const auto bytes = form.bitmap.bytes();
-        std::ofstream(folder / (form.name + ".bmp"), std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()),
-                   static_cast<std::streamsize>(bytes.size()));
+        bitmaptest::writeFile(folder / (form.name + ".bmp"), form.bitmap.bytes());
     }
     return 0;
 }

@@ -8,7 +8,6 @@
 
 #include <exception>
 #include <filesystem>
-#include <fstream>
 
 #include "AllocationWatch.h"
 #include "BitmapBuilder.h"
@@ -27,9 +26,7 @@ class BitmapFile : public testing::Test {
   protected:
     fs::path write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
         const fs::path path = folder_ / name;
-        std::ofstream(path, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()),
-                   static_cast<std::streamsize>(bytes.size()));
+        writeFile(path, bytes);
         return path;
     }
 
@@ -167,9 +164,7 @@ TEST_F(BitmapFile, NonAsciiFolderOpensAndIsNamed) {
     const fs::path folder = folder_ / u8"ぽくたら";
     fs::create_directory(folder);
     const auto bytes = TestBitmap{}.bytes();
-    std::ofstream(folder / "h.bmp", std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
+    writeFile(folder / "h.bmp", bytes);
     EXPECT_EQ(ui::readBitmapFile(folder / "h.bmp"), ui::decodeBitmap(bytes));
     EXPECT_EQ(failureOf([&] { ui::readBitmapFile(folder / "a1.bmp"); }),
               cannotOpen(folder / "a1.bmp", "指定されたファイルが見つかりません。"));

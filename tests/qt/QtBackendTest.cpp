@@ -15,6 +15,7 @@
 #include <cstdlib>
 
 #include "AboutText.h"
+#include "ProgramOver.h"
 #include "ScratchFolder.h"
 #include "Unit12.h"
 #include "ui/qt/QtBackend.h"
@@ -38,8 +39,7 @@ class QtProgram : public testing::Test {
     static void SetUpTestSuite() {
         backend = new ui::qt::QtBackend;
         application = new ui::Application(*backend);
-        application->Initialize();
-        form = &application->CreateForm<TForm12>();
+        form = &startForm(*application);
     }
     static void TearDownTestSuite() {
         delete application;

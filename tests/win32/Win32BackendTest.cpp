@@ -12,8 +12,8 @@
 #include <thread>
 
 #include "AboutText.h"
-#include "ArtFolder.h"
 #include "PressContract.h"
+#include "ProgramOver.h"
 #include "TextContract.h"
 #include "TimerContract.h"
 #include "Unit12.h"
@@ -118,21 +118,10 @@ class BoxAnswerer {
 };
 
 // The program in a folder of plain art, its window shown.
-struct Program {
-    ArtFolder art;
-    ui::win32::Win32Backend backend;
-    ui::Application application{backend};
-    TForm12* form = nullptr;
-    HWND window = nullptr;
+struct Program : ProgramOver<ui::win32::Win32Backend> {
+    HWND window = static_cast<HWND>(backend.nativeWindow());
 
     Program() {
-        art.write("cg/h.bmp", solid(640, 480, 0x228833));
-        for (const char* sprite : {"cg/a1.bmp", "cg/a2.bmp", "cg/a3.bmp", "cg/b.bmp"}) {
-            art.write(sprite, solid(64, 96, 0x3355AA));
-        }
-        application.Initialize();
-        form = &application.CreateForm<TForm12>();
-        window = static_cast<HWND>(backend.nativeWindow());
         ::ShowWindow(window, SW_SHOWNORMAL);
         ::UpdateWindow(window);
     }
@@ -150,7 +139,6 @@ struct Program {
         release(x, y);
     }
     UINT aboutCommand() const { return ::GetMenuItemID(::GetSubMenu(::GetMenu(window), 1), 0); }
-    const game::Integers& state() const { return form->integers(); }
     // What the window shows at a client pixel, as 0x00RRGGBB.
     std::uint32_t shown(int x, int y) const {
         const HDC dc = ::GetDC(window);

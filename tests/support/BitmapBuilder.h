@@ -1,12 +1,19 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "ui/base/Picture.h"
+
 // One small valid bitmap, described field by field, so that each test changes exactly the
-// thing it is about. The defaults are a 2×2, 8-bit bitmap with a two-colour table.
+// thing it is about. The defaults are a 2×2, 8-bit bitmap with a two-colour table. Every
+// test bitmap, whatever writes it (the tests, the art of the whole-program tests, the
+// fuzzer's seeds, the benchmarks' forms), is made here.
 namespace bitmaptest {
 
 struct TestBitmap {
@@ -100,5 +107,34 @@ struct TestBitmap {
         }
     }
 };
+
+// `picture` as an uncompressed 24-bit bitmap.
+inline TestBitmap twentyFourBit(const ui::Picture& picture) {
+    TestBitmap bitmap;
+    bitmap.width = picture.width;
+    bitmap.height = picture.height;
+    bitmap.bitsPerPixel = 24;
+    bitmap.palette.clear();
+    const auto rowBytes = (static_cast<std::size_t>(picture.width) * 3 + 3) / 4 * 4;
+    bitmap.pixels.assign(rowBytes * static_cast<std::size_t>(picture.height), 0);
+    for (int y = 0; y < picture.height; ++y) {
+        // The bottom row first, as the file stores it.
+        auto* row = bitmap.pixels.data() + rowBytes * static_cast<std::size_t>(picture.height - 1 - y);
+        for (int x = 0; x < picture.width; ++x) {
+            const std::uint32_t pixel = picture.at(x, y);
+            for (int channel = 0; channel < 3; ++channel) {
+                row[3 * x + channel] = static_cast<std::uint8_t>(pixel >> (8 * channel));
+            }
+        }
+    }
+    return bitmap;
+}
+
+// Writes `bytes` as the whole of the file at `path`.
+inline void writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+}
 
 }  // namespace bitmaptest
