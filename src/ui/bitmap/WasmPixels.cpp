@@ -1,8 +1,10 @@
-#include "ui/bitmap/WasmPixels.h"
-
+// The vector paths' steps in the browser build (VectorPaths.h), with WebAssembly's 128-bit
+// vectors. Each decodes as many of the first `count` pixels as whole steps cover.
 #include <wasm_simd128.h>
 
-namespace ui::bitmap::wasm {
+#include "ui/bitmap/VectorPaths.h"
+
+namespace ui::bitmap::vectors {
 namespace {
 
 // Pixels 0-7 (first) or 8-15 (second) of two rows of sixteen bytes, paired byte by byte.
@@ -21,8 +23,9 @@ void storeEight(v128_t blueGreen, v128_t red, std::uint32_t* out) {
 
 }  // namespace
 
-int lookUpBytes(const Palette& palette, const std::uint8_t* indices, int count,
-                std::uint32_t* out) {
+// Four 8-bit indices per step: each colour loaded straight into its lane.
+int lookUpBytes(const Palette& palette, const IndexedPixels::ChannelRows&,
+                const std::uint8_t* indices, int count, std::uint32_t* out) {
     int x = 0;
     for (; x + 4 <= count; x += 4) {
         v128_t pixels = wasm_v128_load32_zero(&palette[indices[x]]);
@@ -34,7 +37,9 @@ int lookUpBytes(const Palette& palette, const std::uint8_t* indices, int count,
     return x;
 }
 
-int lookUpNibbles(const std::array<std::array<std::uint8_t, 256>, 3>& channels,
+// Sixteen 4-bit indices per step: each channel's byte is looked up by a byte swizzle in the
+// first sixteen bytes of that channel's row.
+int lookUpNibbles(const Palette&, const IndexedPixels::ChannelRows& channels,
                   const std::uint8_t* packed, int count, std::uint32_t* out) {
     const v128_t blueTable = wasm_v128_load(channels[0].data());
     const v128_t greenTable = wasm_v128_load(channels[1].data());
@@ -100,6 +105,8 @@ bool hasShifts(const SixteenBitConverter& convert, int red, int green, int blue,
 
 }  // namespace
 
+// Eight 16-bit pixels per step, for the masks 16-bit bitmaps have: 5-6-5 and 5-5-5. (Others
+// take the general loop.)
 int convertSixteenBit(const SixteenBitConverter& convert, const std::uint8_t* row, int count,
                       std::uint32_t* out) {
     if (hasShifts(convert, 11, 5, 0, 6)) {  // 5-6-5
@@ -111,6 +118,7 @@ int convertSixteenBit(const SixteenBitConverter& convert, const std::uint8_t* ro
     return 0;
 }
 
+// Four 24-bit pixels per step: sixteen bytes read, twelve used.
 int spreadTwentyFourBit(const std::uint8_t* row, std::size_t size, int count,
                         std::uint32_t* out) {
     // A swizzle's index past the sixteen bytes gives zero: the top byte of each pixel.
@@ -131,4 +139,4 @@ int spreadTwentyFourBit(const std::uint8_t* row, std::size_t size, int count,
     return x;
 }
 
-}  // namespace ui::bitmap::wasm
+}  // namespace ui::bitmap::vectors
