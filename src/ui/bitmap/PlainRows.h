@@ -21,6 +21,8 @@
 #include "ui/bitmap/VectorPaths.h"
 
 namespace ui::bitmap::plain {
+// Local to the one file that includes this, so that the compiler inlines the loops whole.
+namespace {
 
 inline std::size_t rowStride(const PixelLayout& layout) {
     return (static_cast<std::size_t>(layout.width) * layout.bitsPerPixel + 31) / 32 * 4;
@@ -163,4 +165,5 @@ inline void decodeRows(const PixelLayout& layout, std::span<const std::uint8_t> 
     }
 }
 
+}  // namespace
 }  // namespace ui::bitmap::plain

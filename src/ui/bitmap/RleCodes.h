@@ -13,6 +13,9 @@
 #include "ui/bitmap/PixelLayout.h"
 
 namespace ui::bitmap::rle {
+// Local to the one file that includes this, so that the compiler inlines the decoder whole
+// and keeps its position in registers.
+namespace {
 
 // Eight pixels in vector registers (one or two), in a form every compiler we build with
 // understands.
@@ -196,4 +199,5 @@ inline void decodeCodes(const PixelLayout& layout, const IndexedPixels& indexed,
     RleDecoder(layout, indexed, data, zero, picture).run();
 }
 
+}  // namespace
 }  // namespace ui::bitmap::rle
