@@ -57,7 +57,6 @@ ProcessorFeatures featuresToUse() {
     chosen.level = chosenLevel(std::getenv("POKUTARA_BITMAP_VECTORS"), levelOfProcessor());
     chosen.ssse3 = chosen.level >= VectorLevel::ssse3;
     chosen.avx2 = chosen.level >= VectorLevel::avx2;
-    chosen.avx512bw = chosen.level >= VectorLevel::avx512;
     chosen.avx512vbmi = chosen.level >= VectorLevel::avx512vbmi;
     return chosen;
 }

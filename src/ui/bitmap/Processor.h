@@ -26,7 +26,6 @@ struct ProcessorFeatures {
     VectorLevel level = VectorLevel::baseline;
     bool ssse3 = false;
     bool avx2 = false;
-    bool avx512bw = false;
     // Permutes of single bytes across a whole 64-byte register (with the 512-bit byte and
     // narrower-register instructions that come with it).
     bool avx512vbmi = false;

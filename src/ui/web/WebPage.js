@@ -229,6 +229,8 @@ var WebPage = {
   // negative for no wake-up; at most one wake-up waits in the queue. The worker is told
   // the due time on the clock both share, time since the epoch, rather than how long to
   // wait: neither its own start-up nor the message's way then makes the wake-up late.
+  // The wait is rounded up, as the browser cuts a timer's fraction of a millisecond off:
+  // a wake-up before its time finds nothing due and costs another.
   wakeAt(due) {
     if (!this.running) {
       return;
@@ -238,7 +240,7 @@ var WebPage = {
         "let pending = 0;" +
         "onmessage = (event) => { clearTimeout(pending);" +
         " if (event.data >= 0) pending = setTimeout(() => postMessage(0)," +
-        " event.data - performance.timeOrigin - performance.now()); };";
+        " Math.ceil(event.data - performance.timeOrigin - performance.now())); };";
       this.clock = new Worker(URL.createObjectURL(new Blob([source], { type: "text/javascript" })));
       this.clock.onmessage = () => {
         this.wakeUpAsked = false;
