@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "ui/Backend.h"
+#include "ui/base/Backend.h"
 #include "ui/DoubleClicks.h"
 #include "ui/Form.h"
 #include "ui/TimerSchedule.h"

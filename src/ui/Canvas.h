@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "ui/Backend.h"
-#include "ui/Geometry.h"
+#include "ui/base/Backend.h"
+#include "ui/base/Geometry.h"
 #include "ui/base/Picture.h"
 
 namespace ui {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ui/Canvas.h"
-#include "ui/Geometry.h"
+#include "ui/base/Geometry.h"
 #include "ui/base/Picture.h"
 
 namespace ui {

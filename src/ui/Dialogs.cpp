@@ -20,10 +20,4 @@ MessageBoxDescription errorBox(const std::string& title, const std::string& mess
     return {MessageIcon::error, title, addStop ? message + "." : message, okButton};
 }
 
-std::string clipboardText(const MessageBoxDescription& box) {
-    const std::string rule(27, '-');
-    return rule + "\n" + box.caption + "\n" + rule + "\n" + box.text + "\n" + rule + "\n" +
-           box.button + "\n" + rule + "\n";
-}
-
 }  // namespace ui

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/Backend.h"
+#include "ui/base/Backend.h"
 
 namespace ui {
 
@@ -16,9 +16,5 @@ void MessageDlg(Application& application, const std::string& text, DialogType ty
 // The box that reports an error: the application's title as caption, and a full stop
 // after the message unless it already ends in a blank or punctuation up to '.'.
 MessageBoxDescription errorBox(const std::string& title, const std::string& message);
-
-// What Ctrl+C in a box puts on the clipboard: its caption, text and button between rules,
-// lines ended by "\n".
-std::string clipboardText(const MessageBoxDescription& box);
 
 }  // namespace ui

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "ui/Backend.h"
+#include "ui/base/Backend.h"
 
 namespace ui {
 

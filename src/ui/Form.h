@@ -10,7 +10,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "ui/Backend.h"
+#include "ui/base/Backend.h"
 #include "ui/Control.h"
 #include "ui/Layout.h"
 #include "ui/Menu.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/Backend.h"
+#include "ui/base/Backend.h"
 #include "ui/Control.h"
 
 namespace ui {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/Backend.h"
+#include "ui/base/Backend.h"
 
 namespace ui {
 

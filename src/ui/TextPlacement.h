@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/Backend.h"
-#include "ui/Geometry.h"
+#include "ui/base/Backend.h"
+#include "ui/base/Geometry.h"
 
 namespace ui {
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <optional>
 
-#include "ui/Backend.h"
+#include "ui/base/Backend.h"
 
 namespace ui {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-#include "ui/Backend.h"
+#include "ui/base/Backend.h"
 #include "ui/TimerSchedule.h"
 
 namespace contract {

@@ -25,7 +25,6 @@
 #include <functional>
 #include <utility>
 
-#include "ui/Dialogs.h"
 #include "ui/base/Errors.h"
 #include "ui/glibc/WarmHeap.h"
 #include "ui/qt/StartupMessages.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "ui/Backend.h"
+#include "ui/base/Backend.h"
 
 // The Qt 6 Widgets backend. What it does, and nothing more:
 //  [x] window    a main window with a fixed client area below the menu bar, minimise and

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "ui/Dialogs.h"
 
 namespace ui::web {
 

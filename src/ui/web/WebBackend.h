@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/Backend.h"
+#include "ui/base/Backend.h"
 
 // The browser backend (Emscripten). What it does, and nothing more:
 //  [x] window    a canvas of the client size, the caption the page's title, the icon its

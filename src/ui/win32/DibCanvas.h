@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "ui/Geometry.h"
+#include "ui/base/Geometry.h"
 #include "ui/base/Picture.h"
 
 namespace ui::win32 {

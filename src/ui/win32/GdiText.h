@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/Backend.h"
+#include "ui/base/Backend.h"
 
 namespace ui::win32 {
 

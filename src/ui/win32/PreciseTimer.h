@@ -7,7 +7,7 @@
 #include <optional>
 #include <thread>
 
-#include "ui/Backend.h"
+#include "ui/base/Backend.h"
 
 namespace ui::win32 {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "ui/Backend.h"
+#include "ui/base/Backend.h"
 
 // The Win32 backend (wide-character APIs only), the window in this pair and the rest in
 // files of their own. What it does, and nothing more:

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/Geometry.h"
+#include "ui/base/Geometry.h"
 #include "ui/base/Picture.h"
 
 // The seam to the window system. The component layer decides everything about the
@@ -55,6 +55,10 @@ struct MessageBoxDescription {
     std::string text;
     std::string button;  // the one button, both default and cancel
 };
+
+// What Ctrl+C in a box puts on the clipboard: its caption, text and button between rules,
+// lines ended by "\n". The layer's rule, for every backend's box.
+std::string clipboardText(const MessageBoxDescription& box);
 
 // What the layer offers the backend: one entry point per kind of native event.
 class BackendEvents {
