@@ -13,6 +13,7 @@
 #include "Driving.h"
 #include "Rows.h"
 #include "Unit12.h"
+#include "game/Texts.h"
 #include "ui/qt/QtBackend.h"
 
 namespace {
@@ -159,6 +160,8 @@ int main() {
     ui::Application application(backend);
     application.Initialize();
     auto& form = application.CreateForm<TForm12>();
+    // As the product does (src/qt/main.cpp).
+    backend.qt.warmGlyphs(form.Label1->font(), game::texts::messageLineCharacters());
     QTimer::singleShot(0, [&] {
         play(backend, form);
         application.Terminate();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 // The game's own texts. Several write a voiced kana as the plain kana followed by the
@@ -23,5 +24,18 @@ inline constexpr std::string_view recordSuffix = "　メートル";
 
 // The message line after a reset holds one space, not an empty text.
 inline constexpr std::string_view clearedMessage = " ";
+
+// Every character the message line can show, for a backend to have ready before the
+// first of them is drawn.
+inline std::string messageLineCharacters() {
+    std::string characters(mashPrompt);
+    for (const auto cry : battleCries) {
+        characters += cry;
+    }
+    characters += recordPrefix;
+    characters += "0123456789";  // the record's digits
+    characters += recordSuffix;
+    return characters;
+}
 
 }  // namespace game::texts
