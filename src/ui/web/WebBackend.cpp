@@ -32,8 +32,10 @@ EM_JS(void, pageOpenWindow,
 EM_JS(int, pageAddMenuEntry, (int parent, int command, const char* caption),
       { return WebPage.addMenuEntry(parent, command, UTF8ToString(caption)); });
 
-EM_JS(void, pagePresent, (const std::uint8_t* rgba, int left, int top, int width, int height), {
-    WebPage.present(HEAPU8.slice(rgba, rgba + width * height * 4), left, top, width, height);
+// The canvas copies the pixels straight out of the module's memory: no copy of its own.
+EM_JS(void, pagePresent, (const std::uint32_t* rgba, int left, int top, int width, int height), {
+    WebPage.present(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), left, top,
+                    width, height);
 });
 
 // A negative time asks for no wake-up.
@@ -89,6 +91,11 @@ void addMenu(int parent, const std::vector<MenuEntry>& entries) {
         const int added = pageAddMenuEntry(parent, entry.command, entry.caption.c_str());
         addMenu(added, entry.children);
     }
+}
+
+// 0x00RRGGBB as the canvas's bytes R, G, B, A in memory, opaque.
+std::uint32_t asCanvasPixel(std::uint32_t pixel) {
+    return 0xFF000000 | (pixel & 0xFF) << 16 | (pixel & 0xFF00) | (pixel >> 16 & 0xFF);
 }
 
 std::uint8_t blend(std::uint32_t under, std::uint8_t over, std::uint8_t alpha) {
@@ -245,15 +252,14 @@ void WebBackend::present() {
     if (frame.empty()) {
         return;
     }
-    pixels_.resize(static_cast<std::size_t>(area.width) * area.height * 4);
-    auto* out = pixels_.data();
+    pixels_.resize(static_cast<std::size_t>(area.width) * area.height);
+    // Whole rows of plain word operations, which the compiler turns into vector ones.
+    std::uint32_t* out = pixels_.data();
     for (int y = area.top; y < area.bottom(); ++y) {
-        for (int x = area.left; x < area.right(); ++x) {
-            const std::uint32_t pixel = frame.at(x, y);
-            *out++ = static_cast<std::uint8_t>(pixel >> 16);
-            *out++ = static_cast<std::uint8_t>(pixel >> 8);
-            *out++ = static_cast<std::uint8_t>(pixel);
-            *out++ = 0xFF;
+        const std::uint32_t* in =
+            &frame.pixels[static_cast<std::size_t>(y) * frame.width + area.left];
+        for (int x = 0; x < area.width; ++x) {
+            *out++ = asCanvasPixel(in[x]);
         }
     }
     pagePresent(pixels_.data(), area.left, area.top, area.width, area.height);

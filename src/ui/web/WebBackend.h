@@ -62,7 +62,7 @@ class WebBackend : public Backend {
     Rect dirty_;
     bool running_ = false;
     int modalDepth_ = 0;
-    std::vector<std::uint8_t> pixels_;      // a changed rectangle on its way to the canvas
+    PixelBuffer pixels_;                    // a changed rectangle on its way to the canvas
     std::vector<std::uint8_t> textPixels_;  // a line of text from the browser
 
     Event nextEvent();

@@ -214,8 +214,7 @@ var WebPage = {
   },
 
   present(rgba, left, top, width, height) {
-    const pixels = new ImageData(new Uint8ClampedArray(rgba.buffer), width, height);
-    this.context.putImageData(pixels, left, top);
+    this.context.putImageData(new ImageData(rgba, width, height), left, top);
     if (this.firstFrameAt === null) {
       this.firstFrameAt = performance.now();
       document.body.classList.add("shown");
