@@ -11,9 +11,16 @@ var RecordPanel = {
   open(seconds) {
     this.seconds = seconds;
     this.counting = new Array(seconds).fill(0);
-    this.stored = this.read();
     document.getElementById("clear-record").addEventListener("click", () => this.clear());
-    this.show();
+    // Read and shown as the game shows its first frame, which waits for no storage.
+    document.addEventListener(
+      "firstframe",
+      () => {
+        this.stored = this.read();
+        this.show();
+      },
+      { once: true },
+    );
   },
 
   clickCounted(second) {

@@ -30,9 +30,9 @@ namespace ui::web {
 
 class WebBackend : public Backend {
   public:
-    // Starts copying each file (a path relative to the page) from the server into the file
-    // system under the same relative name; the loop waits for them before its first event.
-    // A file the server does not have stays absent.
+    // Has each file (a path relative to the page) copied from the server into the file
+    // system under the same relative name, once the first frame is shown; the loop waits
+    // for them before its first event. A file the server does not have stays absent.
     void fetchFiles(const std::vector<std::string>& paths);
 
     void connect(BackendEvents& events) override { events_ = &events; }

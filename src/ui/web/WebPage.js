@@ -24,8 +24,10 @@ var WebPage = {
   openDropDown: null,
   running: true,
   firstFrameAt: null,
-  filesFetched: Promise.resolve(),
+  filesToFetch: [],
+  filesFetched: null,
   faceLoaded: null,
+  iconPng: null,
 
   // Loading starts once the first frame (a picture) is shown, so that on a slow network
   // the face does not share the line with the game's own download; the first event
@@ -71,11 +73,19 @@ var WebPage = {
     FS.chdir(folder);
   },
 
+  // The files are named at start-up and fetched once the first frame is shown (ready()),
+  // so that the first frame waits for no request.
   fetchFiles(lines) {
+    this.filesToFetch = lines.split("\n").filter((path) => path);
+  },
+
+  fetchNamedFiles() {
+    if (this.filesFetched) {
+      return this.filesFetched;
+    }
     const folder = FS.cwd();
-    const paths = lines.split("\n").filter((path) => path);
     this.filesFetched = Promise.all(
-      paths.map(async (path) => {
+      this.filesToFetch.map(async (path) => {
         try {
           const response = await fetch(path, { cache: "no-cache" });
           if (!this.isTheFile(response)) {
@@ -90,6 +100,7 @@ var WebPage = {
         }
       }),
     );
+    return this.filesFetched;
   },
 
   // What a server sends for a path it has no file under: an error status, or a page of
@@ -102,17 +113,12 @@ var WebPage = {
   },
 
   ready() {
-    return Promise.all([this.filesFetched, this.loadFace()]);
+    return Promise.all([this.fetchNamedFiles(), this.loadFace()]);
   },
 
   openWindow(caption, width, height, iconPng) {
     document.title = caption;
-    if (iconPng.length) {
-      const link = document.createElement("link");
-      link.rel = "icon";
-      link.href = URL.createObjectURL(new Blob([iconPng], { type: "image/png" }));
-      document.head.appendChild(link);
-    }
+    this.iconPng = iconPng;
     const canvas = document.getElementById("client");
     canvas.width = width;
     canvas.height = height;
@@ -135,6 +141,16 @@ var WebPage = {
       }
     });
     document.addEventListener("contextmenu", (event) => event.preventDefault());
+  },
+
+  // Set once the first frame is shown, which waits for no blob of its own.
+  showIcon() {
+    if (this.iconPng.length) {
+      const link = document.createElement("link");
+      link.rel = "icon";
+      link.href = URL.createObjectURL(new Blob([this.iconPng], { type: "image/png" }));
+      document.head.appendChild(link);
+    }
   },
 
   // The window (menu bar and client area) scaled as one to the largest size the viewport
@@ -218,6 +234,7 @@ var WebPage = {
     if (this.firstFrameAt === null) {
       this.firstFrameAt = performance.now();
       document.body.classList.add("shown");
+      this.showIcon();
       this.loadFace();
       document.dispatchEvent(new Event("firstframe"));
     }
