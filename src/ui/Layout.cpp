@@ -1,7 +1,7 @@
 #include "ui/Layout.h"
 
+#include <algorithm>
 #include <charconv>
-#include <sstream>
 
 namespace ui {
 
@@ -123,13 +123,20 @@ bool Attributes::flag(const std::string& key) {
     return true;
 }
 
+// Four numbers, each ended by a comma or the end; anything after the fourth's comma is
+// not read.
 Rect Attributes::box() {
-    std::istringstream fields(take("box"));
+    const std::string text = take("box");
+    std::size_t at = 0;
     int values[4] = {};
     for (int& value : values) {
-        std::string field;
-        bool ok = false;
-        if (!std::getline(fields, field, ',') || (value = toNumber(field, ok), !ok)) {
+        bool ok = at < text.size();
+        if (ok) {
+            const std::size_t end = std::min(text.find(',', at), text.size());
+            value = toNumber(text.substr(at, end - at), ok);
+            at = end + 1;
+        }
+        if (!ok) {
             fail("box needs left,top,width,height");
         }
     }
