@@ -1,7 +1,7 @@
 #pragma once
 
 // Pixel loops with 256-bit registers, for processors without the byte permutes of 512-bit
-// ones. Only for code that has checked processor().avx2. Each decodes as many of the first
+// ones. Only for code that has checked processor().avx2(). Each decodes as many of the first
 // `count` pixels as whole steps cover and returns how many that was: every byte it reads
 // or writes belongs to those pixels.
 #include <cstddef>

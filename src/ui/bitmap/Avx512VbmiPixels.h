@@ -1,7 +1,7 @@
 #pragma once
 
 // Pixel loops with the byte permutes of 512-bit registers (AVX-512 VBMI), 16 or 64 pixels per
-// step. Only for code that has checked processor().avx512vbmi. Each decodes as many of the
+// step. Only for code that has checked processor().avx512vbmi(). Each decodes as many of the
 // first `count` pixels as it can and returns how many that was: every byte it reads or writes
 // belongs to those pixels. The look-ups take every pixel, the last step masked to what is
 // left.

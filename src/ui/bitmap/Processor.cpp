@@ -53,12 +53,7 @@ VectorLevel chosenLevel(const char* asked, VectorLevel available) {
 }
 
 ProcessorFeatures featuresToUse() {
-    ProcessorFeatures chosen;
-    chosen.level = chosenLevel(std::getenv("POKUTARA_BITMAP_VECTORS"), levelOfProcessor());
-    chosen.ssse3 = chosen.level >= VectorLevel::ssse3;
-    chosen.avx2 = chosen.level >= VectorLevel::avx2;
-    chosen.avx512vbmi = chosen.level >= VectorLevel::avx512vbmi;
-    return chosen;
+    return {chosenLevel(std::getenv("POKUTARA_BITMAP_VECTORS"), levelOfProcessor())};
 }
 
 }  // namespace ui::bitmap

@@ -24,11 +24,12 @@ VectorLevel chosenLevel(const char* asked, VectorLevel available);
 
 struct ProcessorFeatures {
     VectorLevel level = VectorLevel::baseline;
-    bool ssse3 = false;
-    bool avx2 = false;
+
+    bool ssse3() const { return level >= VectorLevel::ssse3; }
+    bool avx2() const { return level >= VectorLevel::avx2; }
     // Permutes of single bytes across a whole 64-byte register (with the 512-bit byte and
     // narrower-register instructions that come with it).
-    bool avx512vbmi = false;
+    bool avx512vbmi() const { return level >= VectorLevel::avx512vbmi; }
 };
 
 // The level the processor has, capped at the one POKUTARA_BITMAP_VECTORS names if it

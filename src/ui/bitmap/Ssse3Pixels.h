@@ -1,7 +1,7 @@
 #pragma once
 
 // Pixel loops with SSSE3's byte shuffles, for processors without 256-bit registers. Only for
-// code that has checked processor().ssse3. Each decodes as many of the first `count` pixels
+// code that has checked processor().ssse3(). Each decodes as many of the first `count` pixels
 // as whole steps cover and returns how many that was: every byte it reads or writes belongs
 // to those pixels.
 #include <cstddef>

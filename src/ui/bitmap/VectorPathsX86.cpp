@@ -43,13 +43,13 @@ __attribute__((target("avx2"), flatten)) void decodeCodesWithAvx2(const PixelLay
 }  // namespace
 
 int spreadTwentyFourBit(const std::uint8_t* row, std::size_t size, int count, std::uint32_t* out) {
-    if (processor().avx512vbmi) {
+    if (processor().avx512vbmi()) {
         return avx512vbmi::spreadTwentyFourBit(row, size, count, out);
     }
-    if (processor().avx2) {
+    if (processor().avx2()) {
         return avx2::spreadTwentyFourBit(row, size, count, out);
     }
-    if (processor().ssse3) {
+    if (processor().ssse3()) {
         return ssse3::spreadTwentyFourBit(row, size, count, out);
     }
     return 0;
@@ -57,11 +57,11 @@ int spreadTwentyFourBit(const std::uint8_t* row, std::size_t size, int count, st
 
 int convertSixteenBit(const SixteenBitConverter& convert, const std::uint8_t* row, int count,
                       std::uint32_t* out) {
-    return processor().avx2 ? avx2::convertSixteenBit(convert, row, count, out) : 0;
+    return processor().avx2() ? avx2::convertSixteenBit(convert, row, count, out) : 0;
 }
 
 bool hasSixteenBitLookUp() {
-    return processor().avx512vbmi;
+    return processor().avx512vbmi();
 }
 
 int lookUpSixteenBit(const std::array<SixteenBitPixels::Channel, 3>& channels,
@@ -70,11 +70,11 @@ int lookUpSixteenBit(const std::array<SixteenBitPixels::Channel, 3>& channels,
 }
 
 bool hasByteLookUp() {
-    return processor().avx512vbmi;
+    return processor().avx512vbmi();
 }
 
 bool hasNibbleLookUp() {
-    return processor().avx2;
+    return processor().avx2();
 }
 
 int lookUpBytes(const Palette&, const IndexedPixels::ChannelRows& channels,
@@ -85,7 +85,7 @@ int lookUpBytes(const Palette&, const IndexedPixels::ChannelRows& channels,
 
 int lookUpNibbles(const Palette& palette, const IndexedPixels::ChannelRows& channels,
                   const std::uint8_t* packed, int count, std::uint32_t* out) {
-    if (processor().avx512vbmi && count >= fewestForWideLookUp) {
+    if (processor().avx512vbmi() && count >= fewestForWideLookUp) {
         return avx512vbmi::lookUpNibbles(channels, packed, count, out);
     }
     return avx2::lookUpNibbles(palette, packed, count, out);
@@ -96,10 +96,10 @@ void decodePlainRows(const PixelLayout& layout, std::span<const std::uint8_t> da
     // Processors with AVX-512 but not its byte permutes slow their clock for 512-bit work
     // (16-bit rows took 1.4 times as long as with 256-bit registers); those with the
     // permutes do not.
-    if (processor().avx512vbmi) {
+    if (processor().avx512vbmi()) {
         return decodeRowsWithAvx512(layout, data, zero, picture);
     }
-    if (processor().avx2) {
+    if (processor().avx2()) {
         return decodeRowsWithAvx2(layout, data, zero, picture);
     }
     plain::decodeRows(layout, data, zero, picture);
@@ -107,7 +107,7 @@ void decodePlainRows(const PixelLayout& layout, std::span<const std::uint8_t> da
 
 void decodeRleCodes(const PixelLayout& layout, const IndexedPixels& indexed,
                     std::span<const std::uint8_t> data, std::uint32_t zero, Picture& picture) {
-    if (processor().avx2) {
+    if (processor().avx2()) {
         return decodeCodesWithAvx2(layout, indexed, data, zero, picture);
     }
     rle::decodeCodes(layout, indexed, data, zero, picture);

@@ -1,7 +1,7 @@
 #pragma once
 
 // Pixels made 64 at a time from three rows of channel bytes (blue, green, red), with the
-// byte permutes of 512-bit registers. Only for code that has checked processor().avx512vbmi.
+// byte permutes of 512-bit registers. Only for code that has checked processor().avx512vbmi().
 #include <immintrin.h>
 
 #include <array>
