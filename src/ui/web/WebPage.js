@@ -25,7 +25,6 @@ var WebPage = {
   running: true,
   firstFrameAt: null,
   filesToFetch: [],
-  filesFetched: null,
   faceLoaded: null,
   iconPng: null,
 
@@ -80,11 +79,8 @@ var WebPage = {
   },
 
   fetchNamedFiles() {
-    if (this.filesFetched) {
-      return this.filesFetched;
-    }
     const folder = FS.cwd();
-    this.filesFetched = Promise.all(
+    return Promise.all(
       this.filesToFetch.map(async (path) => {
         try {
           const response = await fetch(path, { cache: "no-cache" });
@@ -100,7 +96,6 @@ var WebPage = {
         }
       }),
     );
-    return this.filesFetched;
   },
 
   // What a server sends for a path it has no file under: an error status, or a page of
