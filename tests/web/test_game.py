@@ -253,8 +253,10 @@ class ArtErrorTest(unittest.TestCase):
                 page = Page(site)
                 try:
                     title = page.pixels()
-                    for _ in range(2):  # the game goes on: the same click fails again
-                        page.click(*SPOTS[0])
+                    # The game goes on: the same click fails again (a spot aside, as two
+                    # presses on one spot within half a second are a double-click).
+                    for spot in SPOTS[:2]:
+                        page.click(*spot)
                         page.wait_until(page.box)
                         kind, caption, shown, button = page.box()
                         self.assertEqual([kind, caption, button], ["error", "pokutara", "OK"])

@@ -21,6 +21,10 @@ WebPage.enqueue = (event) => {
 };
 """
 
+AFTER_NEXT_FRAME = """
+return new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)));
+"""
+
 BOXES = """
 const box = (element) => {
   const r = element.getBoundingClientRect();
@@ -63,8 +67,11 @@ class ScreenTest(unittest.TestCase):
         page.cdp("Emulation.setDeviceMetricsOverride", width=width, height=height,
                  deviceScaleFactor=ratio, mobile=True)
         page.cdp("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=1)
-        return page.wait_until(lambda: (lambda b: b["viewport"] == [width, height] and b)(
-            page.script(BOXES)))
+        page.wait_until(lambda: page.script("return [innerWidth, innerHeight]") == [width, height])
+        # The page places its window on the resize event, which the browser fires with the
+        # next frame's rendering rather than with the change itself.
+        page.script(AFTER_NEXT_FRAME)
+        return page.script(BOXES)
 
     def tap(self, x, y):
         """A touch at the middle of client pixel (x, y), between the screen's pixels."""
