@@ -169,5 +169,31 @@ INSTANTIATE_TEST_SUITE_P(Depths, WideRunLengthRows,
                          testing::Values(Depth{"RunLength8", 8, {}}, Depth{"RunLength4", 4, {}}),
                          [](const auto& info) { return info.param.name; });
 
+// Runs of every length from one up, at every place along a wide row, the last one reaching
+// past the row's end, where it is cut off: each run's pixels, and no others, take its colours
+// (an RLE4 run alternates between the two in its byte).
+TEST_P(WideRunLengthRows, RunsOfEveryLengthFillTheirPixels) {
+    const int bits = GetParam().bitsPerPixel;
+    TestBitmap encoded = wideBitmap(GetParam());
+    encoded.compression = bits == 8 ? 1 : 2;
+    encoded.pixels.clear();
+    ui::PixelBuffer expected(static_cast<std::size_t>(width) * height);
+    for (int fileRow = 0; fileRow < height; ++fileRow) {
+        const int y = height - 1 - fileRow;
+        int x = 0;
+        for (int length = 1 + fileRow; x < width; ++length) {
+            const auto value = static_cast<std::uint8_t>(length * 37 + fileRow);
+            encoded.pixels.insert(encoded.pixels.end(), {static_cast<std::uint8_t>(length), value});
+            for (int i = 0; i < length && x < width; ++i, ++x) {
+                const int index = bits == 8 ? value : i % 2 == 0 ? value >> 4 : value & 0x0F;
+                expected[static_cast<std::size_t>(y) * width + x] = encoded.palette[index];
+            }
+        }
+        encoded.pixels.insert(encoded.pixels.end(), {0, 0});
+    }
+    encoded.pixels.insert(encoded.pixels.end(), {0, 1});
+    EXPECT_EQ(ui::decodeBitmap(encoded.bytes()).pixels, expected);
+}
+
 }  // namespace
 }  // namespace bitmaptest

@@ -17,9 +17,9 @@ namespace ui::bitmap::rle {
 // and keeps its position in registers.
 namespace {
 
-// Eight pixels in vector registers (one or two), in a form every compiler we build with
-// understands.
-using EightPixels = std::uint32_t __attribute__((vector_size(32)));
+// Four pixels in a vector register, in a form every compiler we build with understands. A
+// wider vector built from two values goes through memory where the registers are narrower.
+using FourPixels = std::uint32_t __attribute__((vector_size(16)));
 
 // Second byte of an escape (a first byte of zero); any larger value starts a literal.
 constexpr std::uint8_t endOfLine = 0;
@@ -50,11 +50,20 @@ class Pen {
         const int n = room(count);
         const std::uint32_t a = palette_[first];
         const std::uint32_t b = palette_[second];
-        const EightPixels pattern = {a, b, a, b, a, b, a, b};
+        const FourPixels pattern = {a, b, a, b};
         std::uint32_t* out = row_ + x_;
         const int spare = width_ - x_;
+        // Away from the row's end, whole stores with nothing to count but the run.
+        if (n <= spare - 8) {
+            for (int i = 0; i < n; i += 8) {
+                std::memcpy(out + i, &pattern, sizeof pattern);
+                std::memcpy(out + i + 4, &pattern, sizeof pattern);
+            }
+            x_ += n;
+            return;
+        }
         int i = 0;
-        for (; i < n && i + 8 <= spare; i += 8) {
+        for (; i < n && i + 4 <= spare; i += 4) {
             std::memcpy(out + i, &pattern, sizeof pattern);
         }
         for (; i < n; ++i) {
