@@ -5,7 +5,7 @@
 // (bench/baseline/StripWindow.cpp). Clicks alternate between the two, so that the
 // machine's load falls on both alike; every other click on a window lands 20 px aside,
 // so that none is the second press of a double-click. Prints the median and the 90th
-// percentile of each as rows (bench/Rows.h).
+// percentile of each, over the clicks of three pairs of processes, as rows (bench/Rows.h).
 //
 //     click_latency GAME REFERENCE     from the folder holding cg/, under an X server
 #include <X11/Xlib.h>
@@ -30,6 +30,10 @@ extern char** environ;
 namespace {
 
 constexpr int clicksEach = 50;
+// Each pair of processes clicked in turn, their latencies pooled: a 90th percentile of one
+// process's fifty clicks is its fifth-slowest, which moves by a tenth from one process to
+// the next.
+constexpr int processPairs = 3;
 constexpr int fieldHeight = 480;
 constexpr int clickX = 100;  // in the 640×480 field: on the game's play field
 constexpr int clickY = 300;
@@ -195,6 +199,33 @@ void close(const Target& target) {
     }
 }
 
+// One pair of processes, the game and the reference, each clicked `clicksEach` times; their
+// latencies are added to those of earlier pairs.
+bool measurePair(const char* gameProgram, const char* referenceProgram,
+                 std::vector<double>& gameLatencies, std::vector<double>& referenceLatencies) {
+    Target game;
+    Target reference;
+    const bool opened = open(game, gameProgram, 0) && open(reference, referenceProgram, 700);
+    if (opened) {
+        damageWithin(std::chrono::seconds(1));
+        // The title, then the message line: the countdown is running from there on.
+        untimedClick(game);
+        untimedClick(game);
+        for (int i = 0; i < clicksEach; ++i) {
+            timedClick(game, reference);
+            timedClick(reference, game);
+        }
+    }
+    close(game);
+    close(reference);
+    std::printf("frames reported: game %zu of %d, reference %zu of %d\n", game.latencies.size(),
+                clicksEach, reference.latencies.size(), clicksEach);
+    gameLatencies.insert(gameLatencies.end(), game.latencies.begin(), game.latencies.end());
+    referenceLatencies.insert(referenceLatencies.end(), reference.latencies.begin(),
+                              reference.latencies.end());
+    return opened;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -210,34 +241,22 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no X server with XTEST and DAMAGE\n");
         return 1;
     }
-    Target game;
-    Target reference;
-    const bool opened = open(game, argv[1], 0) && open(reference, argv[2], 700);
-    if (opened) {
-        damageWithin(std::chrono::seconds(1));
-        // The title, then the message line: the countdown is running from there on.
-        untimedClick(game);
-        untimedClick(game);
-        for (int i = 0; i < clicksEach; ++i) {
-            timedClick(game, reference);
-            timedClick(reference, game);
-        }
+    std::vector<double> game;
+    std::vector<double> reference;
+    bool opened = true;
+    for (int pair = 0; pair < processPairs && opened; ++pair) {
+        opened = measurePair(argv[1], argv[2], game, reference);
     }
-    close(game);
-    close(reference);
-    if (!opened || game.latencies.empty() || reference.latencies.empty()) {
+    if (!opened || game.empty() || reference.empty()) {
         std::fprintf(stderr, "no figures\n");
         return 1;
     }
-    std::printf("frames reported: game %zu of %d, reference %zu of %d\n", game.latencies.size(),
-                clicksEach, reference.latencies.size(), clicksEach);
     const std::string reference_ = "plain Qt main window, same menu bar, growing a strip";
-    bench::printRow("click to frame (XTEST release to DAMAGE), median",
-                    percentile(game.latencies, 0.5), reference_,
-                    percentile(reference.latencies, 0.5), "ms", "ratio<=1");
+    bench::printRow("click to frame (XTEST release to DAMAGE), median", percentile(game, 0.5),
+                    reference_, percentile(reference, 0.5), "ms", "ratio<=1");
     bench::printRow("click to frame (XTEST release to DAMAGE), 90th percentile",
-                    percentile(game.latencies, 0.9), reference_,
-                    percentile(reference.latencies, 0.9), "ms", "ratio<=1");
+                    percentile(game, 0.9), reference_, percentile(reference, 0.9), "ms",
+                    "ratio<=1");
     XCloseDisplay(display);
     return 0;
 }
