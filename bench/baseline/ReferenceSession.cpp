@@ -2,8 +2,9 @@
 // what the game draws, the way Qt's own examples do (update() of the rectangles that
 // change, painting from images in paintEvent), driven through the same attempt: a click
 // that shows the play field, one that shows the message line, a hundred counted clicks
-// that each widen the bar by 4 pixels, a flight of 3-pixel steps every 20 ms up, left
-// and down, and the result. Prints the same figures. Run from the folder holding cg/.
+// that each widen the bar by 4 pixels, the countdown's ten seconds, a flight of 3-pixel
+// steps every 20 ms up, left and down, and the result. Prints the same figures. Run from
+// the folder holding cg/.
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -19,6 +20,7 @@
 namespace {
 
 constexpr int countedClicks = 100;
+constexpr int countdownMillis = 10'000;  // the game's ten ticks of a second
 constexpr int idleMillis = 2000;
 constexpr int settleMillis = 500;
 const QPoint onTheField(100, 300);
@@ -183,12 +185,20 @@ void play(ReferenceField& field) {
 
     bench::click(field, onTheField);
     bench::click(field, onTheField);
+    const double countdownStart = bench::wallMillis();
     const double clicksStart = bench::processCpuMillis();
     for (int i = 0; i < countedClicks; ++i) {
         bench::click(field, onTheField);
     }
     const double cpuPerClick = (bench::processCpuMillis() - clicksStart) / countedClicks;
 
+    // The throw comes when the game's would, so that a session run beside the game's flies
+    // while the game's does.
+    bool counted = false;
+    QTimer::singleShot(std::max(0, static_cast<int>(countdownStart + countdownMillis -
+                                                    bench::wallMillis())),
+                       Qt::PreciseTimer, [&] { counted = true; });
+    bench::waitUntil([&] { return counted; });
     const double flightStart = bench::processCpuMillis();
     field.throwIt();
     bench::waitUntil([&] { return field.landed; });
