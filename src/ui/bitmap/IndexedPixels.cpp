@@ -77,13 +77,15 @@ void IndexedPixels::lookUp(const std::uint8_t* indices, int count, std::uint32_t
     lookUpBytes(palette_, indices + done, count - done, out + done);
 }
 
+// Each byte read once: the stores in between may, for all the compiler knows, change it.
 void IndexedPixels::decodeBits(const std::uint8_t* packed, int count, std::uint32_t* out) const {
-    int x = 0;
-    for (; x + 8 <= count; x += 8) {
-        std::memcpy(out + x, halfBytePixels_[packed[x / 8] >> 4].data(), 16);
-        std::memcpy(out + x + 4, halfBytePixels_[packed[x / 8] & 0x0F].data(), 16);
+    const int bytes = count / 8;
+    for (int i = 0; i < bytes; ++i) {
+        const std::uint8_t eight = packed[i];
+        std::memcpy(out + 8 * i, halfBytePixels_[eight >> 4].data(), 16);
+        std::memcpy(out + 8 * i + 4, halfBytePixels_[eight & 0x0F].data(), 16);
     }
-    for (; x < count; ++x) {
+    for (int x = 8 * bytes; x < count; ++x) {
         out[x] = palette_[packed[x / 8] >> (7 - x % 8) & 1];
     }
 }
