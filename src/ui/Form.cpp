@@ -1,5 +1,6 @@
 #include "ui/Form.h"
 
+#include <algorithm>
 #include <iterator>
 #include <utility>
 
@@ -58,19 +59,19 @@ void Form::composeFrame(Rect dirty) {
     const Rect area = dirty.united(stale_).intersected(client);
     stale_ = {};
     shown_ = &frame_;
-    // Nothing beneath a control that covers the whole area need be drawn.
-    auto first = controls_.rend();
-    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
-        if ((*it)->opaqueArea().contains(area)) {
-            first = std::next(it);
-            break;
-        }
-    }
+    // Nothing beneath a control that covers the whole area need be drawn, not even the
+    // form's own colour.
+    const auto cover = std::find_if(controls_.rbegin(), controls_.rend(), [&](const auto& control) {
+        return control->opaqueArea().contains(area);
+    });
     Canvas canvas(frame_, area, application_.backend());
-    if (first == controls_.rend()) {
+    auto first = controls_.begin();
+    if (cover == controls_.rend()) {
         canvas.fill(client, colour_);
+    } else {
+        first = std::prev(cover.base());
     }
-    for (auto it = first.base(); it != controls_.end(); ++it) {
+    for (auto it = first; it != controls_.end(); ++it) {
         (*it)->paint(canvas);
     }
 }

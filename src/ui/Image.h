@@ -22,9 +22,17 @@ class Image : public Control {
     Rect opaqueArea() const override;
     const Picture* wholeClientPicture(Rect client) const override;
 
+  protected:
+    Rect changedArea(Rect before, Rect after) const override;
+
   private:
     Picture picture_;
     bool transparent_;
+    // The part of the picture that draws, in its own pixels: all of it, or for a
+    // see-through picture the bounds of the pixels that are not see-through.
+    Rect drawnPart_;
+
+    Rect drawnArea(Rect box) const;
 };
 
 }  // namespace ui

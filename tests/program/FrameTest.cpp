@@ -178,6 +178,37 @@ TEST(Frame, RepaintingOnlyTheInvalidatedAreasKeepsTheFrameWhole) {
     expectInvalidatedAreasSuffice(p, "the reset");
 }
 
+// A moving sprite repaints where its own pixels were and are, not its whole box: here a
+// projectile of 8×6 pixels, low in its 64×96 box, through all three legs of the flight.
+TEST(Frame, AFlightStepRepaintsOnlyWhereTheProjectilesOwnPixelsWereAndAre) {
+    Program p;
+    auto ball = solid(64, 96, colours::key);
+    for (int y = 70; y < 76; ++y) {
+        for (int x = 20; x < 28; ++x) {
+            ball.pixels[y * 64 + x] = colours::projectile;
+        }
+    }
+    p.art.write("cg/b.bmp", ball);
+    p.startCountdown();
+    p.mash(1);
+    expectInvalidatedAreasSuffice(p, "the throw");
+    const auto figureAt = [&] {
+        const ui::Rect box = p.form->Image3->box();
+        return ui::Rect{box.left + 20, box.top + 70, 8, 6};
+    };
+    int steps = 0;
+    while (p.state().scene == game::throwing) {
+        const ui::Rect before = figureAt();
+        p.backend.advance(20);
+        if (p.state().scene == game::throwing) {
+            ASSERT_EQ(p.backend.invalidated, std::vector<ui::Rect>{before.united(figureAt())});
+            ++steps;
+        }
+        expectInvalidatedAreasSuffice(p, "a flight step");
+    }
+    EXPECT_EQ(steps, 4);  // one click: one step up, two to the left, one down
+}
+
 // A picture that alone fills the window is shown as it is, without the form's own frame:
 // the title, and the field while its sprites failed to load. Coming back to composing
 // must bring in all that the frame missed meanwhile.
