@@ -5,7 +5,8 @@
 // (bench/baseline/StripWindow.cpp). Clicks alternate between the two, so that the
 // machine's load falls on both alike; every other click on a window lands 20 px aside,
 // so that none is the second press of a double-click. Prints the median and the 90th
-// percentile of each, over the clicks of three pairs of processes, as rows (bench/Rows.h).
+// percentile of each, over the clicks of four pairs of processes that trade places from
+// one pair to the next, as rows (bench/Rows.h).
 //
 //     click_latency GAME REFERENCE     from the folder holding cg/, under an X server
 #include <X11/Xlib.h>
@@ -32,8 +33,9 @@ namespace {
 constexpr int clicksEach = 50;
 // Each pair of processes clicked in turn, their latencies pooled: a 90th percentile of one
 // process's fifty clicks is its fifth-slowest, which moves by a tenth from one process to
-// the next.
-constexpr int processPairs = 3;
+// the next. The two sides trade places from one pair to the next (see measurePair), so
+// an even number.
+constexpr int processPairs = 4;
 constexpr int fieldHeight = 480;
 constexpr int clickX = 100;  // in the 640×480 field: on the game's play field
 constexpr int clickY = 300;
@@ -200,20 +202,26 @@ void close(const Target& target) {
 }
 
 // One pair of processes, the game and the reference, each clicked `clicksEach` times; their
-// latencies are added to those of earlier pairs.
-bool measurePair(const char* gameProgram, const char* referenceProgram,
+// latencies are added to those of earlier pairs. The window on the left is started and
+// clicked first: with two plain windows, that one came out half a hundredth slower, so the
+// game takes the left in every other pair.
+bool measurePair(const char* gameProgram, const char* referenceProgram, bool gameOnTheLeft,
                  std::vector<double>& gameLatencies, std::vector<double>& referenceLatencies) {
     Target game;
     Target reference;
-    const bool opened = open(game, gameProgram, 0) && open(reference, referenceProgram, 700);
+    Target& left = gameOnTheLeft ? game : reference;
+    Target& right = gameOnTheLeft ? reference : game;
+    const bool opened =
+        open(left, gameOnTheLeft ? gameProgram : referenceProgram, 0) &&
+        open(right, gameOnTheLeft ? referenceProgram : gameProgram, 700);
     if (opened) {
         damageWithin(std::chrono::seconds(1));
         // The title, then the message line: the countdown is running from there on.
         untimedClick(game);
         untimedClick(game);
         for (int i = 0; i < clicksEach; ++i) {
-            timedClick(game, reference);
-            timedClick(reference, game);
+            timedClick(left, right);
+            timedClick(right, left);
         }
     }
     close(game);
@@ -245,7 +253,7 @@ int main(int argc, char** argv) {
     std::vector<double> reference;
     bool opened = true;
     for (int pair = 0; pair < processPairs && opened; ++pair) {
-        opened = measurePair(argv[1], argv[2], game, reference);
+        opened = measurePair(argv[1], argv[2], pair % 2 == 0, game, reference);
     }
     if (!opened || game.empty() || reference.empty()) {
         std::fprintf(stderr, "no figures\n");
