@@ -6,8 +6,8 @@ test).
 In headless Chromium, the time from each release (the event's own time stamp) to the next
 animation frame, which follows the draw: the game's page during its countdown, each click
 drawing the bar one step longer, beside a plain page whose canvas grows the same 4×16
-strip per click. Clicks alternate between the two pages, every other one 20 px aside so
-that none is a double-click. Prints the median and the 90th percentile as rows.
+strip per click. Clicks alternate between the two pages, which take turns at going first,
+every other one 20 px aside so that none is a double-click. Prints the median and the 90th percentile as rows.
 """
 
 import sys
@@ -70,8 +70,10 @@ def main():
             time.sleep(0.6)
         game.script(RECORD_LATENCIES)
         strip.script(RECORD_LATENCIES)
+        # The page clicked first in a round came out a tenth of a millisecond slower with
+        # two plain pages, so the two take turns at going first.
         for i in range(CLICKS):
-            for page in (game, strip):
+            for page in (game, strip) if i % 2 == 0 else (strip, game):
                 page.click(SPOT[0] + i % 2 * ASIDE, SPOT[1])
         game.wait_until(lambda: len(game.script("return window.latencies")) >= CLICKS)
         strip.wait_until(lambda: len(strip.script("return window.latencies")) >= CLICKS)
