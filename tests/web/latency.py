@@ -7,7 +7,8 @@ In headless Chromium, the time from each release (the event's own time stamp) to
 animation frame, which follows the draw: the game's page during its countdown, each click
 drawing the bar one step longer, beside a plain page whose canvas grows the same 4×16
 strip per click. Clicks alternate between the two pages, which take turns at going first,
-every other one 20 px aside so that none is a double-click. Prints the median and the 90th percentile as rows.
+every other one 20 px aside so that none is a double-click. Prints the median and the
+90th percentile as rows.
 """
 
 import sys
