@@ -5,7 +5,7 @@
 // (bench/baseline/StripWindow.cpp). Clicks alternate between the two, so that the
 // machine's load falls on both alike; every other click on a window lands 20 px aside,
 // so that none is the second press of a double-click. Prints the median and the 90th
-// percentile of each, over the clicks of four pairs of processes that trade places from
+// percentile of each, over the clicks of eight pairs of processes that trade places from
 // one pair to the next, as rows (bench/Rows.h).
 //
 //     click_latency GAME REFERENCE     from the folder holding cg/, under an X server
@@ -35,7 +35,7 @@ constexpr int clicksEach = 50;
 // process's fifty clicks is its fifth-slowest, which moves by a tenth from one process to
 // the next. The two sides trade places from one pair to the next (see measurePair), so
 // an even number.
-constexpr int processPairs = 4;
+constexpr int processPairs = 8;
 constexpr int fieldHeight = 480;
 constexpr int clickX = 100;  // in the 640×480 field: on the game's play field
 constexpr int clickY = 300;
