@@ -232,6 +232,11 @@ int main(int argc, char** argv) {
     window.menuBar()->addAction(QStringLiteral("終了"));
     auto* field = new ReferenceField;
     window.setCentralWidget(field);
+    // Beside the game's window, which bench/run plays at the same time, and clear of the
+    // pointer at the screen's centre: over the game's, this window's closing would show
+    // it again (an expose and an enter event) while the game counts its wake-ups at the
+    // result.
+    window.move(720, 0);
     window.show();
     QTimer::singleShot(0, [&] {
         play(*field);
