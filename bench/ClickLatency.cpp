@@ -211,9 +211,8 @@ bool measurePair(const char* gameProgram, const char* referenceProgram, bool gam
     Target reference;
     Target& left = gameOnTheLeft ? game : reference;
     Target& right = gameOnTheLeft ? reference : game;
-    const bool opened =
-        open(left, gameOnTheLeft ? gameProgram : referenceProgram, 0) &&
-        open(right, gameOnTheLeft ? referenceProgram : gameProgram, 700);
+    const bool opened = open(left, gameOnTheLeft ? gameProgram : referenceProgram, 0) &&
+                        open(right, gameOnTheLeft ? referenceProgram : gameProgram, 700);
     if (opened) {
         damageWithin(std::chrono::seconds(1));
         // The title, then the message line: the countdown is running from there on.

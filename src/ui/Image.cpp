@@ -49,8 +49,8 @@ void Image::LoadFromFile(const std::filesystem::path& path) {
 
 void Image::setPicture(Picture picture) {
     picture_ = std::move(picture);
-    drawnPart_ = transparent_ ? boundsOfShownPixels(picture_)
-                              : Rect{0, 0, picture_.width, picture_.height};
+    drawnPart_ =
+        transparent_ ? boundsOfShownPixels(picture_) : Rect{0, 0, picture_.width, picture_.height};
     repaint();
 }
 
