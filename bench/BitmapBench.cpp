@@ -18,9 +18,9 @@
 
 #include "DecodeForms.h"
 #include "Rows.h"
-#include "ui/bitmap/BitmapReader.h"
+#include "bitmap/BitmapReader.h"
 #ifdef POKUTARA_X86
-#include "ui/bitmap/Processor.h"
+#include "bitmap/Processor.h"
 #endif
 
 namespace {

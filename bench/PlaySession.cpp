@@ -13,8 +13,8 @@
 #include "Driving.h"
 #include "Rows.h"
 #include "Unit12.h"
+#include "backends/qt/QtBackend.h"
 #include "game/Texts.h"
-#include "ui/qt/QtBackend.h"
 
 namespace {
 
@@ -97,8 +97,8 @@ class TimedBackend : public ui::Backend {
     double textWidth(const std::string& text, const ui::Font& font) override {
         return qt.textWidth(text, font);
     }
-    void drawText(ui::Picture& frame, ui::Baseline baseline, ui::Rect clip,
-                  const std::string& text, const ui::Font& font) override {
+    void drawText(ui::Picture& frame, ui::Baseline baseline, ui::Rect clip, const std::string& text,
+                  const ui::Font& font) override {
         const double start = bench::wallMillis();
         qt.drawText(frame, baseline, clip, text, font);
         textDraws.push_back(bench::wallMillis() - start);

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "Rows.h"
+#include "backends/qt/QtBackend.h"
 #include "ui/TimerSchedule.h"
-#include "ui/qt/QtBackend.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "Rows.h"
+#include "backends/win32/Win32Backend.h"
 #include "ui/TimerSchedule.h"
-#include "ui/win32/Win32Backend.h"
 
 namespace {
 
@@ -24,7 +24,9 @@ using Clock = std::chrono::steady_clock;
 class TickRecorder : public ui::BackendEvents {
   public:
     TickRecorder(ui::Backend& backend, int seconds)
-        : schedule(backend, [this](int timer) { tick(timer); }), backend_(backend), seconds_(seconds) {}
+        : schedule(backend, [this](int timer) { tick(timer); }),
+          backend_(backend),
+          seconds_(seconds) {}
 
     std::map<int, std::vector<Clock::time_point>> ticks;
     Clock::time_point start;

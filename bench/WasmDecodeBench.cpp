@@ -6,15 +6,15 @@
 // calls), and without Node's fetch, which this Emscripten's loader cannot use for a file:
 //
 //     node --no-liftoff --no-experimental-fetch build-web/bench/wasm_decode_bench.js
+#include <emscripten.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 
-#include <emscripten.h>
-
 #include "DecodeForms.h"
 #include "Rows.h"
-#include "ui/bitmap/BitmapReader.h"
+#include "bitmap/BitmapReader.h"
 
 // The Node.js process's CPU time so far, in µs.
 EM_JS(double, cpuMicros, (), {
@@ -54,8 +54,8 @@ double fastestDecodeMicros(const std::vector<std::uint8_t>& bytes) {
 
 int main() {
     for (const auto& form : bench::forms()) {
-        bench::printMeasure("decode 640×480 " + form.name, fastestDecodeMicros(form.bytes), "µs CPU",
-                            "ratio<=2");
+        bench::printMeasure("decode 640×480 " + form.name, fastestDecodeMicros(form.bytes),
+                            "µs CPU", "ratio<=2");
     }
     return 0;
 }

@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <span>
 
-#include "ui/base/Errors.h"
-#include "ui/bitmap/BitmapReader.h"
-#include "ui/bitmap/Limits.h"
+#include "bitmap/BitmapReader.h"
+#include "bitmap/Limits.h"
+#include "seam/Errors.h"
 
 namespace {
 

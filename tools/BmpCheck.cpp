@@ -3,8 +3,8 @@
 #include <iostream>
 #include <string>
 
-#include "ui/base/Errors.h"
-#include "ui/bitmap/BitmapReader.h"
+#include "bitmap/BitmapReader.h"
+#include "seam/Errors.h"
 
 // Decodes an art file exactly as the game would and writes what it saw as a PPM, so an
 // artist can check a bitmap before shipping it.

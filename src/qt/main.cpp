@@ -1,6 +1,6 @@
 #include "Unit12.h"
+#include "backends/qt/QtBackend.h"
 #include "game/Texts.h"
-#include "ui/qt/QtBackend.h"
 
 int main() {
     ui::qt::QtBackend backend;

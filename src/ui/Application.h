@@ -4,16 +4,17 @@
 #include <memory>
 #include <string>
 
-#include "ui/base/Backend.h"
+#include "seam/Backend.h"
 #include "ui/DoubleClicks.h"
 #include "ui/Form.h"
+#include "ui/FormHost.h"
 #include "ui/TimerSchedule.h"
 
 namespace ui {
 
 // The application object: owns the main window, runs the message loop and shows any
 // error a handler raises, at the one place where each message is dispatched.
-class Application : public BackendEvents {
+class Application : public BackendEvents, public FormHost {
   public:
     explicit Application(Backend& backend);
     ~Application() override;
@@ -32,15 +33,15 @@ class Application : public BackendEvents {
     }
 
     void Run();
-    void Terminate();
+    void Terminate() override;
 
     // From the name the program was started under: cut before its first full stop, all
     // but the first character in lower case.
     std::string Title() const;
 
     void showMessage(const MessageBoxDescription& box);
-    Backend& backend() { return backend_; }
-    TimerSchedule& timers() { return timers_; }
+    Backend& backend() override { return backend_; }
+    TimerSchedule& timers() override { return timers_; }
 
     void pressed(const Press& press) override;
     void released(Point where) override;

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
+#include "seam/Utf8.h"
 #include "ui/LowerCase.h"
-#include "ui/base/Utf8.h"
 
 namespace ui {
 

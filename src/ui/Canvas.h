@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "ui/base/Backend.h"
-#include "ui/base/Geometry.h"
-#include "ui/base/Picture.h"
+#include "seam/Backend.h"
+#include "seam/Geometry.h"
+#include "seam/Picture.h"
 
 namespace ui {
 

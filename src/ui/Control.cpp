@@ -1,10 +1,8 @@
 #include "ui/Control.h"
 
-#include "ui/Form.h"
-
 namespace ui {
 
-Control::Control(Form& owner, std::string name, Rect box)
+Control::Control(ControlOwner& owner, std::string name, Rect box)
     : owner_(owner), name_(std::move(name)), box_(box) {}
 
 void Control::setLeft(int left) {

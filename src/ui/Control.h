@@ -3,19 +3,18 @@
 #include <functional>
 #include <string>
 
+#include "seam/Geometry.h"
+#include "seam/Picture.h"
 #include "ui/Canvas.h"
-#include "ui/base/Geometry.h"
-#include "ui/base/Picture.h"
+#include "ui/ControlOwner.h"
 
 namespace ui {
-
-class Form;
 
 // A visible component: a named box on the form that draws itself and catches the
 // presses inside it.
 class Control {
   public:
-    Control(Form& owner, std::string name, Rect box);
+    Control(ControlOwner& owner, std::string name, Rect box);
     virtual ~Control() = default;
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
@@ -47,7 +46,7 @@ class Control {
     virtual Rect changedArea(Rect before, Rect after) const { return before.united(after); }
 
   private:
-    Form& owner_;
+    ControlOwner& owner_;
     std::string name_;
     Rect box_;
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/base/Backend.h"
+#include "seam/Backend.h"
 
 namespace ui {
 

@@ -4,22 +4,20 @@
 #include <iterator>
 #include <utility>
 
-#include "ui/Application.h"
-
 namespace ui {
 
-Form::Form(Application& application) : application_(application) {}
+Form::Form(FormHost& host) : host_(host) {}
 
 Form::~Form() = default;
 
 void Form::Close() {
-    application_.Terminate();
+    host_.Terminate();
 }
 
 void Form::invalidate(Rect area) {
     const Rect visible = area.intersected({0, 0, window_.clientWidth, window_.clientHeight});
     if (!visible.empty()) {
-        application_.backend().invalidate(visible);
+        host_.backend().invalidate(visible);
     }
 }
 
@@ -64,7 +62,7 @@ void Form::composeFrame(Rect dirty) {
     const auto cover = std::find_if(controls_.rbegin(), controls_.rend(), [&](const auto& control) {
         return control->opaqueArea().contains(area);
     });
-    Canvas canvas(frame_, area, application_.backend());
+    Canvas canvas(frame_, area, host_.backend());
     auto first = controls_.begin();
     if (cover == controls_.rend()) {
         canvas.fill(client, colour_);

@@ -10,15 +10,15 @@
 #include <type_traits>
 #include <vector>
 
-#include "ui/base/Backend.h"
+#include "seam/Backend.h"
 #include "ui/Control.h"
+#include "ui/ControlOwner.h"
+#include "ui/FormHost.h"
 #include "ui/Layout.h"
 #include "ui/Menu.h"
 #include "ui/Timer.h"
 
 namespace ui {
-
-class Application;
 
 // Handlers a form offers its layout, by name.
 using Handlers = std::map<std::string, std::function<void()>, std::less<>>;
@@ -27,9 +27,9 @@ using Resources = std::map<std::string, std::span<const std::uint8_t>, std::less
 
 // A window built from a stored layout: its components in stacking order, the routing of
 // presses to them, and the drawing of its client area.
-class Form {
+class Form : public ControlOwner {
   public:
-    explicit Form(Application& application);
+    explicit Form(FormHost& host);
     virtual ~Form();
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
@@ -38,7 +38,7 @@ class Form {
     void Close();
 
     const WindowDescription& window() const { return window_; }
-    void invalidate(Rect area);
+    void invalidate(Rect area) override;
     // The client area with `dirty` brought up to date, for the backend to present.
     const Picture& compose(Rect dirty);
     // The client area as last composed.
@@ -72,7 +72,7 @@ class Form {
   private:
     class Builder;
 
-    Application& application_;
+    FormHost& host_;
     WindowDescription window_;
     std::uint32_t colour_ = 0;
     std::vector<std::unique_ptr<Control>> controls_;  // bottom to top

@@ -1,10 +1,9 @@
 // Reading a stored layout into a form's components.
-#include "ui/Application.h"
+#include "bitmap/BitmapReader.h"
 #include "ui/Form.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
 #include "ui/Shape.h"
-#include "ui/bitmap/BitmapReader.h"
 
 namespace ui {
 
@@ -121,7 +120,7 @@ class Form::Builder {
     }
 
     void timer(const std::string& name, Attributes& attributes) {
-        auto timer = std::make_unique<Timer>(form_.application_.timers(), name,
+        auto timer = std::make_unique<Timer>(form_.host_.timers(), name,
                                              attributes.number("interval", Timer::defaultInterval));
         timer->OnTimer = handler(attributes, "ontimer");
         form_.timers_.push_back(std::move(timer));

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/bitmap/BitmapReader.h"
+#include "bitmap/BitmapReader.h"
 
 namespace ui {
 
@@ -40,7 +40,7 @@ Rect boundsOfShownPixels(const Picture& picture) {
 
 }  // namespace
 
-Image::Image(Form& owner, std::string name, Rect box, bool transparent)
+Image::Image(ControlOwner& owner, std::string name, Rect box, bool transparent)
     : Control(owner, std::move(name), box), transparent_(transparent) {}
 
 void Image::LoadFromFile(const std::filesystem::path& path) {

@@ -2,15 +2,15 @@
 
 #include <filesystem>
 
+#include "seam/Picture.h"
 #include "ui/Control.h"
-#include "ui/base/Picture.h"
 
 namespace ui {
 
 // A picture drawn at its own size from the box's top-left, never stretched.
 class Image : public Control {
   public:
-    Image(Form& owner, std::string name, Rect box, bool transparent);
+    Image(ControlOwner& owner, std::string name, Rect box, bool transparent);
 
     // Reads the file anew; on failure throws and keeps the picture shown before.
     void LoadFromFile(const std::filesystem::path& path);

@@ -2,7 +2,7 @@
 
 namespace ui {
 
-Label::Label(Form& owner, std::string name, Rect box, Font font)
+Label::Label(ControlOwner& owner, std::string name, Rect box, Font font)
     : Control(owner, std::move(name), box), font_(std::move(font)) {}
 
 void Label::setCaption(std::string caption) {

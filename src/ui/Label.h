@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/base/Backend.h"
+#include "seam/Backend.h"
 #include "ui/Control.h"
 
 namespace ui {
@@ -10,7 +10,7 @@ namespace ui {
 // One line of text from the top of the box, centred across it, with no background.
 class Label : public Control {
   public:
-    Label(Form& owner, std::string name, Rect box, Font font);
+    Label(ControlOwner& owner, std::string name, Rect box, Font font);
 
     const std::string& Caption() const { return caption_; }
     const Font& font() const { return font_; }

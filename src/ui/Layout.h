@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/base/Geometry.h"
+#include "seam/Geometry.h"
 
 // The stored layout: one line per component, bottom of the stacking order first, as
 //   kind Name key=value key="quoted value" flag

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/base/Backend.h"
+#include "seam/Backend.h"
 
 namespace ui {
 

@@ -4,7 +4,7 @@
 
 namespace ui {
 
-Shape::Shape(Form& owner, std::string name, Rect box, std::uint32_t brush)
+Shape::Shape(ControlOwner& owner, std::string name, Rect box, std::uint32_t brush)
     : Control(owner, std::move(name), box), brush_(brush) {}
 
 // A solid fill looks the same wherever it is cut, so a change of width alone repaints just

@@ -9,7 +9,7 @@ namespace ui {
 // A filled rectangle without outline.
 class Shape : public Control {
   public:
-    Shape(Form& owner, std::string name, Rect box, std::uint32_t brush);
+    Shape(ControlOwner& owner, std::string name, Rect box, std::uint32_t brush);
 
     void paint(Canvas& canvas) const override { canvas.fill(box(), brush_); }
     bool blank() const override { return box().empty(); }

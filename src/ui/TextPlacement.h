@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/base/Backend.h"
-#include "ui/base/Geometry.h"
+#include "seam/Backend.h"
+#include "seam/Geometry.h"
 
 namespace ui {
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <optional>
 
-#include "ui/base/Backend.h"
+#include "seam/Backend.h"
 
 namespace ui {
 

@@ -1,4 +1,4 @@
-#include "web/RecordPanel.h"
+#include "RecordPanel.h"
 
 #include <emscripten.h>
 

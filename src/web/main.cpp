@@ -1,9 +1,9 @@
 #include <string>
 
+#include "RecordPanel.h"
 #include "Unit12.h"
+#include "backends/web/WebBackend.h"
 #include "game/ArtFiles.h"
-#include "ui/web/WebBackend.h"
-#include "web/RecordPanel.h"
 
 int main() {
     ui::web::WebBackend backend;

@@ -1,5 +1,5 @@
 #include "Unit12.h"
-#include "ui/win32/Win32Backend.h"
+#include "backends/win32/Win32Backend.h"
 
 int main() {
     ui::win32::Win32Backend backend;

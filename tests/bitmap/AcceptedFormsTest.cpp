@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AcceptedForms.h"
-#include "ui/bitmap/BitmapReader.h"
+#include "bitmap/BitmapReader.h"
 
 namespace bitmaptest {
 namespace {

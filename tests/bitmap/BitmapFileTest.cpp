@@ -14,8 +14,8 @@
 #include "FailureText.h"
 #include "PictureMatchers.h"
 #include "ScratchFolder.h"
-#include "ui/base/Errors.h"
-#include "ui/bitmap/BitmapReader.h"
+#include "bitmap/BitmapReader.h"
+#include "seam/Errors.h"
 
 namespace bitmaptest {
 namespace {

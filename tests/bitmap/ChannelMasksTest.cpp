@@ -3,7 +3,7 @@
 #include <bit>
 #include <vector>
 
-#include "ui/bitmap/ChannelMasks.h"
+#include "bitmap/ChannelMasks.h"
 
 // The converter's arithmetic stands in for a rounded division; it must give exactly the
 // quotient for every value of every channel width and position a mask can have.

@@ -4,7 +4,7 @@
 #include "BitmapBuilder.h"
 #include "FailureText.h"
 #include "PictureMatchers.h"
-#include "ui/bitmap/BitmapReader.h"
+#include "bitmap/BitmapReader.h"
 
 namespace bitmaptest {
 namespace {
@@ -175,7 +175,8 @@ const Forgery forgeries[] = {
          b.height = 100000;
      }),
      invalidBitmap},
-    {"HugeColourCount", changed([](TestBitmap& b) { b.coloursUsed = 0x7FFFFFFF; }), streamReadError},
+    {"HugeColourCount", changed([](TestBitmap& b) { b.coloursUsed = 0x7FFFFFFF; }),
+     streamReadError},
     {"OffsetBeyondTheFile", changed([](TestBitmap& b) { b.pixelOffset = 0xFFFFFFF0; }),
      "no failure"},
 };

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "ui/base/Errors.h"
+#include "seam/Errors.h"
 
 namespace bitmaptest {
 

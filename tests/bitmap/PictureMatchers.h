@@ -3,7 +3,7 @@
 #include <ostream>
 #include <vector>
 
-#include "ui/base/Picture.h"
+#include "seam/Picture.h"
 
 // Pictures compare field by field and print as rows of hex, so a failing case shows
 // exactly which pixel went wrong.

@@ -4,7 +4,7 @@
 
 #include "BitmapBuilder.h"
 #include "FailureText.h"
-#include "ui/bitmap/BitmapReader.h"
+#include "bitmap/BitmapReader.h"
 
 namespace bitmaptest {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "ui/bitmap/Processor.h"
+#include "bitmap/Processor.h"
 
 namespace {
 

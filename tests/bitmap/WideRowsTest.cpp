@@ -2,7 +2,7 @@
 
 #include "BitmapBuilder.h"
 #include "PictureMatchers.h"
-#include "ui/bitmap/BitmapReader.h"
+#include "bitmap/BitmapReader.h"
 
 // Rows long enough for the reader's fast paths (up to 64 pixels per step) and an odd width
 // for the pixels after them, checked pixel by pixel against what each depth's rule gives.

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "game/Texts.h"
-#include "ui/base/Backend.h"
+#include "seam/Backend.h"
 #include "ui/Canvas.h"
 #include "ui/TextPlacement.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-#include "ui/base/Backend.h"
+#include "seam/Backend.h"
 #include "ui/TimerSchedule.h"
 
 namespace contract {
@@ -130,9 +130,13 @@ inline void ticksGoOnBehindAModalBox(TimerDriver& driver) {
 }  // namespace contract
 
 // Instantiates the timer cases for a test fixture `Fixture` that has a `driver` member.
-#define TIMER_CONTRACT_TESTS(Fixture)                                                   \
-    TEST_F(Fixture, TickDueDuringItsOwnHandlerComesOnceRightAfter) {                    \
-        contract::tickDueDuringItsOwnHandlerComesOnceRightAfter(driver);                \
-    }                                                                                   \
-    TEST_F(Fixture, StopDropsAWaitingTick) { contract::stopDropsAWaitingTick(driver); } \
-    TEST_F(Fixture, TicksGoOnBehindAModalBox) { contract::ticksGoOnBehindAModalBox(driver); }
+#define TIMER_CONTRACT_TESTS(Fixture)                                    \
+    TEST_F(Fixture, TickDueDuringItsOwnHandlerComesOnceRightAfter) {     \
+        contract::tickDueDuringItsOwnHandlerComesOnceRightAfter(driver); \
+    }                                                                    \
+    TEST_F(Fixture, StopDropsAWaitingTick) {                             \
+        contract::stopDropsAWaitingTick(driver);                         \
+    }                                                                    \
+    TEST_F(Fixture, TicksGoOnBehindAModalBox) {                          \
+        contract::ticksGoOnBehindAModalBox(driver);                      \
+    }

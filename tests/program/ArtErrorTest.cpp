@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "Program.h"
-#include "ui/base/Errors.h"
+#include "seam/Errors.h"
 
 namespace {
 

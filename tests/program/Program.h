@@ -3,8 +3,8 @@
 #include <string>
 
 #include "ProgramOver.h"
+#include "backends/headless/HeadlessBackend.h"
 #include "game/Rules.h"
-#include "ui/headless/HeadlessBackend.h"
 
 // The whole program on the headless backend, in a folder of simple art (ProgramOver).
 struct Program : ProgramOver<ui::headless::HeadlessBackend> {

@@ -18,7 +18,7 @@
 #include "ProgramOver.h"
 #include "ScratchFolder.h"
 #include "Unit12.h"
-#include "ui/qt/QtBackend.h"
+#include "backends/qt/QtBackend.h"
 
 namespace {
 

@@ -2,17 +2,18 @@
 // cases, and the press table with input given to Qt where the platform gives it, with the table's
 // times, so that Qt tells double-clicks from the desktop's settings. One backend serves
 // every test, as a process has one QApplication.
-#include <QApplication>
-#include <QMainWindow>
 #include <QtTest/qtestmouse.h>
 #include <QtTest/qtestsystem.h>
+
+#include <QApplication>
+#include <QMainWindow>
 #include <chrono>
 #include <thread>
 
 #include "PressContract.h"
 #include "TextContract.h"
 #include "TimerContract.h"
-#include "ui/qt/QtBackend.h"
+#include "backends/qt/QtBackend.h"
 
 namespace {
 
@@ -82,8 +83,7 @@ class QtPressDriver : public contract::PressDriver {
     static constexpr int start = 1'000'000;
 
     void send(ui::Point at, int ms, Qt::MouseButtons held, QEvent::Type type) {
-        const QPointF local =
-            window_.centralWidget()->mapTo(&window_, QPointF(at.x, at.y));
+        const QPointF local = window_.centralWidget()->mapTo(&window_, QPointF(at.x, at.y));
         qt_handleMouseEvent(window_.windowHandle(), local, window_.mapToGlobal(local), held,
                             Qt::LeftButton, type, Qt::NoModifier, start + ms);
         QCoreApplication::processEvents();

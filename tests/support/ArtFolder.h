@@ -8,7 +8,7 @@
 
 #include "BitmapBuilder.h"
 #include "ScratchFolder.h"
-#include "ui/base/Picture.h"
+#include "seam/Picture.h"
 
 // A scratch folder made the current directory for one test, with art written into its cg/
 // folder; the previous directory comes back afterwards.
@@ -47,11 +47,9 @@ class ArtFolder {
     ScratchFolder scratch_;
     std::filesystem::path previous_;
     std::filesystem::path root_;
-
 };
 
 // A picture of one colour, with an optional different bottom-left pixel.
 inline ui::Picture solid(int width, int height, std::uint32_t colour) {
-    return {width, height,
-            ui::PixelBuffer(static_cast<std::size_t>(width) * height, colour)};
+    return {width, height, ui::PixelBuffer(static_cast<std::size_t>(width) * height, colour)};
 }

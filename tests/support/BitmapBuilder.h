@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/base/Picture.h"
+#include "seam/Picture.h"
 
 // One small valid bitmap, described field by field, so that each test changes exactly the
 // thing it is about. The defaults are a 2×2, 8-bit bitmap with a two-colour table. Every
@@ -119,7 +119,8 @@ inline TestBitmap twentyFourBit(const ui::Picture& picture) {
     bitmap.pixels.assign(rowBytes * static_cast<std::size_t>(picture.height), 0);
     for (int y = 0; y < picture.height; ++y) {
         // The bottom row first, as the file stores it.
-        auto* row = bitmap.pixels.data() + rowBytes * static_cast<std::size_t>(picture.height - 1 - y);
+        auto* row =
+            bitmap.pixels.data() + rowBytes * static_cast<std::size_t>(picture.height - 1 - y);
         for (int x = 0; x < picture.width; ++x) {
             const std::uint32_t pixel = picture.at(x, y);
             for (int channel = 0; channel < 3; ++channel) {

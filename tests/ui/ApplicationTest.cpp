@@ -4,9 +4,9 @@
 #include <functional>
 #include <stdexcept>
 
+#include "backends/headless/HeadlessBackend.h"
 #include "ui/Application.h"
 #include "ui/Label.h"
-#include "ui/headless/HeadlessBackend.h"
 
 // The application object keeps every failure out of the event loop and shows it in one box.
 namespace {
@@ -35,8 +35,8 @@ class FailingBackend : public ui::headless::HeadlessBackend {
     bool textFails = false;
     bool quitFails = false;
 
-    void drawText(ui::Picture& frame, ui::Baseline baseline, ui::Rect clip,
-                  const std::string& text, const ui::Font& font) override {
+    void drawText(ui::Picture& frame, ui::Baseline baseline, ui::Rect clip, const std::string& text,
+                  const ui::Font& font) override {
         if (textFails) {
             throw std::runtime_error("no font");
         }

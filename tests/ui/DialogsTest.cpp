@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "backends/headless/HeadlessBackend.h"
 #include "ui/AccessKeys.h"
 #include "ui/Application.h"
 #include "ui/Dialogs.h"
-#include "ui/headless/HeadlessBackend.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The press contract on the headless backend: the layer tells double-clicks.
 #include "PressContract.h"
-#include "ui/headless/HeadlessBackend.h"
+#include "backends/headless/HeadlessBackend.h"
 
 namespace {
 

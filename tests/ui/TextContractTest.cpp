@@ -6,7 +6,7 @@
 
 #include "TextContract.h"
 #include "Unit12.h"
-#include "ui/headless/HeadlessBackend.h"
+#include "backends/headless/HeadlessBackend.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The timer contract on the headless backend, on its virtual clock.
 #include "TimerContract.h"
-#include "ui/headless/HeadlessBackend.h"
+#include "backends/headless/HeadlessBackend.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "TextContract.h"
 #include "TimerContract.h"
-#include "ui/web/WebBackend.h"
+#include "backends/web/WebBackend.h"
 
 namespace {
 

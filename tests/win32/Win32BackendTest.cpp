@@ -1,9 +1,8 @@
 // The real program on the Win32 backend, driven through window messages (run under Wine
 // with a virtual display). Limits on waiting keep a failing test from hanging; none of
 // them is a measure of speed.
-#include <windows.h>
-
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <atomic>
 #include <chrono>
@@ -17,10 +16,10 @@
 #include "TextContract.h"
 #include "TimerContract.h"
 #include "Unit12.h"
+#include "backends/win32/Win32Backend.h"
+#include "seam/Errors.h"
 #include "ui/Dialogs.h"
-#include "ui/base/Errors.h"
 #include "ui/TimerSchedule.h"
-#include "ui/win32/Win32Backend.h"
 
 namespace {
 
@@ -363,7 +362,9 @@ class Win32PressDriver : public contract::PressDriver {
 
     void press(ui::Point at, int ms) override { send(at, ms, MOUSEEVENTF_LEFTDOWN); }
     void release(ui::Point at, int ms) override { send(at, ms, MOUSEEVENTF_LEFTUP); }
-    void settle() override { pumpUntil([] { return false; }, 300ms); }
+    void settle() override {
+        pumpUntil([] { return false; }, 300ms);
+    }
 
   private:
     HWND window_;

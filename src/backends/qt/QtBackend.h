@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "seam/Backend.h"
+
+// The Qt 6 Widgets backend. What it does, and nothing more:
+//  [x] window    a main window with a fixed client area below the menu bar, minimise and
+//                close boxes, no maximise; the application icon set once the first frame shows
+//  [x] frame     the layer's frame presented, scaled as one on high-DPI screens
+//  [x] input     left-button presses (Qt's double-click presses flagged), releases, menu
+//                commands, close requests
+//  [x] timers    the layer's timers woken by one precise Qt timer, which goes on while a
+//                menu is open, a box is shown or the window is minimised
+//  [x] text      one line drawn into the frame; the glyphs its product names are rendered
+//                while the window is idle after its first frame
+//  [x] boxes     modal message boxes centred on the screen, Ctrl+C copying one
+//  [ ] start-up  no request to show the window maximised or minimised is read
+//  [x] path      the name the program was started under
+//  Not here: deciding anything the layer decides; no Qt type in this header.
+namespace ui::qt {
+
+class QtBackend : public Backend {
+  public:
+    QtBackend();
+    ~QtBackend() override;
+
+    // Has the glyphs of `characters` in `font` rendered while the window is idle after its
+    // first frame, ready for the draws that follow.
+    void warmGlyphs(const Font& font, std::string characters);
+
+    void connect(BackendEvents& events) override;
+    void openWindow(const WindowDescription& window) override;
+    void invalidate(Rect area) override;
+    Moment now() const override;
+    void wakeAt(std::optional<Moment> due) override;
+    double textWidth(const std::string& text, const Font& font) override;
+    void drawText(Picture& frame, Baseline baseline, Rect clip, const std::string& text,
+                  const Font& font) override;
+    void showMessageBox(const MessageBoxDescription& box) override;
+    void run() override;
+    void quit() override;
+    std::filesystem::path executablePath() const override;
+
+    // For tests of this backend: the native main window, once open.
+    void* nativeWindow() const;
+
+  private:
+    struct Native;
+    std::unique_ptr<Native> native_;
+};
+
+}  // namespace ui::qt

@@ -1,0 +1,93 @@
+#include "backends/win32/GdiText.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "backends/win32/DibCanvas.h"
+#include "backends/win32/Utf16.h"
+
+namespace ui::win32 {
+
+namespace {
+
+// Japanese UI faces found on every Windows since 7 whatever its locale, for text the
+// asked-for face has no glyphs for.
+constexpr const wchar_t* japaneseFaces[] = {L"Meiryo UI", L"Yu Gothic UI", L"MS UI Gothic"};
+
+bool hasGlyphs(HDC dc, const std::wstring& text) {
+    std::vector<WORD> glyphs(text.size());
+    if (::GetGlyphIndicesW(dc, text.c_str(), static_cast<int>(text.size()), glyphs.data(),
+                           GGI_MARK_NONEXISTING_GLYPHS) == GDI_ERROR) {
+        return false;
+    }
+    return std::find(glyphs.begin(), glyphs.end(), 0xFFFF) == glyphs.end();
+}
+
+HFONT createFont(const Font& font, const wchar_t* family) {
+    return ::CreateFontW(-font.pixelHeight, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
+                         FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                         ANTIALIASED_QUALITY, DEFAULT_PITCH | FF_DONTCARE, family);
+}
+
+// The asked-for face, or the first Japanese UI face that has every glyph of `text`.
+HFONT fontFor(HDC dc, const Font& font, const std::wstring& text) {
+    const std::wstring family = utf16(font.family);
+    HFONT chosen = createFont(font, family.c_str());
+    ::SelectObject(dc, chosen);
+    for (const wchar_t* face : japaneseFaces) {
+        if (hasGlyphs(dc, text)) {
+            break;
+        }
+        HFONT fallback = createFont(font, face);
+        ::SelectObject(dc, fallback);
+        ::DeleteObject(chosen);
+        chosen = fallback;
+    }
+    return chosen;
+}
+
+}  // namespace
+
+double gdiTextWidth(const std::string& text, const Font& font) {
+    const std::wstring line = utf16(text);
+    const HDC dc = ::CreateCompatibleDC(nullptr);
+    const HFONT face = fontFor(dc, font, line);
+    SIZE extent{};
+    ::GetTextExtentPoint32W(dc, line.c_str(), static_cast<int>(line.size()), &extent);
+    ::SelectObject(dc, ::GetStockObject(SYSTEM_FONT));
+    ::DeleteObject(face);
+    ::DeleteDC(dc);
+    return extent.cx;
+}
+
+void drawGdiText(Picture& frame, Baseline baseline, Rect clip, const std::string& text,
+                 const Font& font) {
+    const Rect area = clip.intersected({0, 0, frame.width, frame.height});
+    const std::wstring line = utf16(text);
+    if (area.empty() || line.empty()) {
+        return;
+    }
+    DibCanvas canvas(area.width, area.height);
+    if (!canvas.valid()) {
+        return;
+    }
+    canvas.copyIn(frame, area, {0, 0});
+    const HDC dc = canvas.dc();
+    const HFONT face = fontFor(dc, font, line);
+    ::SetBkMode(dc, TRANSPARENT);
+    ::SetTextColor(dc,
+                   RGB((font.colour >> 16) & 0xFF, (font.colour >> 8) & 0xFF, font.colour & 0xFF));
+    ::SetTextAlign(dc, TA_LEFT | TA_BASELINE);
+    const int x = static_cast<int>(std::floor(baseline.left)) - area.left;
+    const RECT bounds{0, 0, area.width, area.height};
+    ::ExtTextOutW(dc, x, baseline.y - area.top, ETO_CLIPPED, &bounds, line.c_str(),
+                  static_cast<UINT>(line.size()), nullptr);
+    ::SelectObject(dc, ::GetStockObject(SYSTEM_FONT));
+    ::DeleteObject(face);
+    canvas.copyOut(frame, area);
+}
+
+}  // namespace ui::win32

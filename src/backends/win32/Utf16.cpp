@@ -1,0 +1,20 @@
+#include "backends/win32/Utf16.h"
+
+#include <windows.h>
+
+namespace ui::win32 {
+
+std::wstring utf16(std::string_view text) {
+    if (text.empty()) {
+        return {};
+    }
+    const int size = static_cast<int>(text.size());
+    std::wstring wide(
+        static_cast<std::size_t>(::MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0)),
+        L'\0');
+    ::MultiByteToWideChar(CP_UTF8, 0, text.data(), size, wide.data(),
+                          static_cast<int>(wide.size()));
+    return wide;
+}
+
+}  // namespace ui::win32

@@ -1,0 +1,377 @@
+#include "backends/win32/Win32Backend.h"
+
+#include <windows.h>
+
+#include <cmath>
+#include <utility>
+
+#include "backends/win32/DibCanvas.h"
+#include "backends/win32/GdiText.h"
+#include "backends/win32/PreciseTimer.h"
+#include "backends/win32/Utf16.h"
+
+namespace ui::win32 {
+
+namespace {
+
+constexpr const wchar_t* mainWindowClass = L"pokutara.main";
+constexpr const wchar_t* wakeUpWindowClass = L"pokutara.wakeups";
+// Posted once the first frame is painted, so that what waits for it runs when the window
+// is idle.
+constexpr UINT firstFrameMessage = WM_APP + 2;
+constexpr WORD iconResource = 1;
+constexpr DWORD windowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+constexpr double defaultDpi = 96.0;
+
+// Scene pixels to device pixels and back, for a scale of the monitor's DPI over 96.
+RECT toDevice(Rect r, double scale) {
+    return {static_cast<LONG>(std::floor(r.left * scale)),
+            static_cast<LONG>(std::floor(r.top * scale)),
+            static_cast<LONG>(std::ceil(r.right() * scale)),
+            static_cast<LONG>(std::ceil(r.bottom() * scale))};
+}
+Rect toScene(const RECT& r, double scale) {
+    const int left = static_cast<int>(std::floor(r.left / scale));
+    const int top = static_cast<int>(std::floor(r.top / scale));
+    return {left, top, static_cast<int>(std::ceil(r.right / scale)) - left,
+            static_cast<int>(std::ceil(r.bottom / scale)) - top};
+}
+// A position outside the client area, even by half a scene pixel, stays outside.
+Point toScene(LPARAM position, double scale) {
+    const auto x = static_cast<short>(LOWORD(position));
+    const auto y = static_cast<short>(HIWORD(position));
+    return {static_cast<int>(std::floor(x / scale)), static_cast<int>(std::floor(y / scale))};
+}
+
+double windowScale(HWND window) {
+    using DpiForWindow = UINT(WINAPI*)(HWND);
+    // Windows 10 1607 and later know a DPI per monitor; earlier ones one for the system.
+    static const auto dpiForWindow = reinterpret_cast<DpiForWindow>(reinterpret_cast<void*>(
+        ::GetProcAddress(::GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    if (dpiForWindow) {
+        return dpiForWindow(window) / defaultDpi;
+    }
+    const HDC screen = ::GetDC(nullptr);
+    const int dpi = ::GetDeviceCaps(screen, LOGPIXELSX);
+    ::ReleaseDC(nullptr, screen);
+    return dpi / defaultDpi;
+}
+
+HMENU buildMenu(HMENU menu, const std::vector<MenuEntry>& entries) {
+    for (const auto& entry : entries) {
+        const std::wstring caption = utf16(entry.caption);
+        if (entry.children.empty()) {
+            ::AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(entry.command), caption.c_str());
+        } else {
+            const HMENU popup = buildMenu(::CreatePopupMenu(), entry.children);
+            ::AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(popup), caption.c_str());
+        }
+    }
+    return menu;
+}
+
+}  // namespace
+
+struct Win32Backend::Native {
+    HINSTANCE instance = ::GetModuleHandleW(nullptr);
+    BackendEvents* events = nullptr;
+    HWND window = nullptr;
+    HWND wakeUps = nullptr;
+    int sceneWidth = 0;
+    int sceneHeight = 0;
+    double scale = 1.0;
+    std::unique_ptr<DibCanvas> scene;
+    std::unique_ptr<PreciseTimer> wakeUpTimer;  // made when first asked for
+    bool firstFramePainted = false;
+
+    static LRESULT CALLBACK mainProcedure(HWND, UINT, WPARAM, LPARAM);
+    static LRESULT CALLBACK wakeUpProcedure(HWND, UINT, WPARAM, LPARAM);
+    static Native* boundTo(HWND window, UINT message, LPARAM lParam);
+
+    LRESULT onPaint();
+    LRESULT onPress(LPARAM position, bool secondOfDoubleClick);
+    LRESULT onRelease(LPARAM position);
+    LRESULT onCommand(WPARAM command, LPARAM control);
+    LRESULT onClose();
+    LRESULT onDpiChanged(WPARAM dpi, LPARAM suggested);
+    LRESULT onWakeUp();
+
+    void registerClasses();
+    void fitClientArea();
+};
+
+// Both of our windows carry their backend in the creation data; it is kept with the
+// window from its first message on.
+Win32Backend::Native* Win32Backend::Native::boundTo(HWND window, UINT message, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+        ::SetWindowLongPtrW(window, GWLP_USERDATA,
+                            reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    }
+    return reinterpret_cast<Native*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+LRESULT CALLBACK Win32Backend::Native::mainProcedure(HWND window, UINT message, WPARAM wParam,
+                                                     LPARAM lParam) {
+    auto* native = boundTo(window, message, lParam);
+    if (native && native->window == window) {
+        switch (message) {
+            case WM_PAINT:
+                return native->onPaint();
+            case WM_ERASEBKGND:
+                return 1;  // WM_PAINT covers every pixel; erasing first would flicker
+            case WM_LBUTTONDOWN:
+                return native->onPress(lParam, false);
+            case WM_LBUTTONDBLCLK:
+                return native->onPress(lParam, true);
+            case WM_LBUTTONUP:
+                return native->onRelease(lParam);
+            case WM_COMMAND:
+                return native->onCommand(wParam, lParam);
+            case WM_CLOSE:
+                return native->onClose();
+            case WM_DPICHANGED:
+                return native->onDpiChanged(wParam, lParam);
+            case firstFrameMessage:
+                native->events->firstFrameShown();
+                return 0;
+        }
+    }
+    return ::DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK Win32Backend::Native::wakeUpProcedure(HWND window, UINT message, WPARAM wParam,
+                                                       LPARAM lParam) {
+    auto* native = boundTo(window, message, lParam);
+    if (native && message == wakeMessage) {
+        return native->onWakeUp();
+    }
+    return ::DefWindowProcW(window, message, wParam, lParam);
+}
+
+// The scene is drawn at the top left; the window colour fills the rest of a larger
+// (maximised) client area.
+LRESULT Win32Backend::Native::onPaint() {
+    PAINTSTRUCT paint;
+    const HDC dc = ::BeginPaint(window, &paint);
+    const Rect whole{0, 0, sceneWidth, sceneHeight};
+    const Rect dirty = toScene(paint.rcPaint, scale).intersected(whole);
+    const RECT device = toDevice(whole, scale);
+    if (!dirty.empty() && scene->valid()) {
+        // A frame smaller than the scene (none composed yet) leaves the last one shown.
+        if (const Picture& frame = events->compose(dirty);
+            frame.width >= sceneWidth && frame.height >= sceneHeight) {
+            scene->copyIn(frame, dirty, {dirty.left, dirty.top});
+            if (!std::exchange(firstFramePainted, true)) {
+                ::PostMessageW(window, firstFrameMessage, 0, 0);
+            }
+        }
+        if (device.right == sceneWidth && device.bottom == sceneHeight) {
+            ::BitBlt(dc, dirty.left, dirty.top, dirty.width, dirty.height, scene->dc(), dirty.left,
+                     dirty.top, SRCCOPY);
+        } else {
+            // Stretched whole, so no seams show between rectangles; the update region
+            // limits the work.
+            ::SetStretchBltMode(dc, COLORONCOLOR);
+            ::StretchBlt(dc, 0, 0, device.right, device.bottom, scene->dc(), 0, 0, sceneWidth,
+                         sceneHeight, SRCCOPY);
+        }
+    }
+    ::ExcludeClipRect(dc, device.left, device.top, device.right, device.bottom);
+    ::FillRect(dc, &paint.rcPaint, ::GetSysColorBrush(COLOR_BTNFACE));
+    ::EndPaint(window, &paint);
+    return 0;
+}
+
+// The mouse stays captured until the release, which is then seen even outside.
+LRESULT Win32Backend::Native::onPress(LPARAM position, bool secondOfDoubleClick) {
+    ::SetCapture(window);
+    events->pressed(
+        {toScene(position, scale), static_cast<Moment>(::GetMessageTime()), secondOfDoubleClick});
+    return 0;
+}
+
+LRESULT Win32Backend::Native::onRelease(LPARAM position) {
+    ::ReleaseCapture();
+    events->released(toScene(position, scale));
+    return 0;
+}
+
+LRESULT Win32Backend::Native::onCommand(WPARAM command, LPARAM control) {
+    if (HIWORD(command) == 0 && control == 0) {
+        events->menuChosen(LOWORD(command));
+    }
+    return 0;
+}
+
+// Closing is the layer's decision: the close box, the system menu and Alt+F4 only ask.
+LRESULT Win32Backend::Native::onClose() {
+    events->closeRequested();
+    return 0;
+}
+
+LRESULT Win32Backend::Native::onDpiChanged(WPARAM dpi, LPARAM suggested) {
+    scale = HIWORD(dpi) / defaultDpi;
+    const auto* r = reinterpret_cast<const RECT*>(suggested);
+    ::SetWindowPos(window, nullptr, r->left, r->top, r->right - r->left, r->bottom - r->top,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+    fitClientArea();
+    ::InvalidateRect(window, nullptr, FALSE);
+    return 0;
+}
+
+// Taken before the layer runs, so that a box a handler raises is woken too.
+LRESULT Win32Backend::Native::onWakeUp() {
+    wakeUpTimer->wakeTaken();
+    events->timersDue();
+    return 0;
+}
+
+void Win32Backend::Native::registerClasses() {
+    WNDCLASSEXW main{};
+    main.cbSize = sizeof(main);
+    main.style = CS_DBLCLKS;
+    main.lpfnWndProc = mainProcedure;
+    main.hInstance = instance;
+    main.hIcon = ::LoadIconW(instance, MAKEINTRESOURCEW(iconResource));
+    main.hIconSm = static_cast<HICON>(::LoadImageW(instance, MAKEINTRESOURCEW(iconResource),
+                                                   IMAGE_ICON, ::GetSystemMetrics(SM_CXSMICON),
+                                                   ::GetSystemMetrics(SM_CYSMICON), 0));
+    main.hCursor = ::LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+    main.lpszClassName = mainWindowClass;
+    ::RegisterClassExW(&main);
+
+    WNDCLASSEXW wakeUps{};
+    wakeUps.cbSize = sizeof(wakeUps);
+    wakeUps.lpfnWndProc = wakeUpProcedure;
+    wakeUps.hInstance = instance;
+    wakeUps.lpszClassName = wakeUpWindowClass;
+    ::RegisterClassExW(&wakeUps);
+}
+
+// Sized from what the client area turned out to be, so a menu bar of any height (or
+// wrapped onto two lines) still leaves exactly the scene below it.
+void Win32Backend::Native::fitClientArea() {
+    const RECT wanted = toDevice({0, 0, sceneWidth, sceneHeight}, scale);
+    RECT client;
+    RECT frame;
+    ::GetClientRect(window, &client);
+    ::GetWindowRect(window, &frame);
+    const int width = frame.right - frame.left + wanted.right - client.right;
+    const int height = frame.bottom - frame.top + wanted.bottom - client.bottom;
+    ::SetWindowPos(window, nullptr, 0, 0, width, height,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+Win32Backend::Win32Backend() : native_(std::make_unique<Native>()) {
+    native_->registerClasses();
+    // Wake-ups go to a window of their own, which exists before the main window does.
+    native_->wakeUps = ::CreateWindowExW(0, wakeUpWindowClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE,
+                                         nullptr, native_->instance, native_.get());
+}
+
+Win32Backend::~Win32Backend() {
+    native_->wakeUpTimer.reset();
+    if (native_->window) {
+        ::DestroyWindow(native_->window);
+    }
+    ::DestroyWindow(native_->wakeUps);
+}
+
+void Win32Backend::connect(BackendEvents& events) {
+    native_->events = &events;
+}
+
+void Win32Backend::openWindow(const WindowDescription& description) {
+    auto& native = *native_;
+    native.sceneWidth = description.clientWidth;
+    native.sceneHeight = description.clientHeight;
+    native.scene = std::make_unique<DibCanvas>(description.clientWidth, description.clientHeight);
+    RECT frame{0, 0, description.clientWidth, description.clientHeight};
+    ::AdjustWindowRectEx(&frame, windowStyle, TRUE, 0);
+    const std::wstring caption = utf16(description.caption);
+    native.window = ::CreateWindowExW(
+        0, mainWindowClass, caption.c_str(), windowStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+        frame.right - frame.left, frame.bottom - frame.top, nullptr,
+        buildMenu(::CreateMenu(), description.menuBar), native.instance, native_.get());
+    native.scale = windowScale(native.window);
+    native.fitClientArea();
+}
+
+void Win32Backend::invalidate(Rect area) {
+    if (native_->window) {
+        const RECT device = toDevice(area, native_->scale);
+        ::InvalidateRect(native_->window, &device, FALSE);
+    }
+}
+
+Moment Win32Backend::now() const {
+    return PreciseTimer::now();
+}
+
+void Win32Backend::wakeAt(std::optional<Moment> due) {
+    auto& timer = native_->wakeUpTimer;
+    if (!timer && due) {
+        timer = std::make_unique<PreciseTimer>(native_->wakeUps);
+    }
+    if (timer) {
+        timer->wakeAt(due);
+    }
+}
+
+double Win32Backend::textWidth(const std::string& text, const Font& font) {
+    return gdiTextWidth(text, font);
+}
+
+void Win32Backend::drawText(Picture& frame, Baseline baseline, Rect clip, const std::string& text,
+                            const Font& font) {
+    drawGdiText(frame, baseline, clip, text, font);
+}
+
+// MessageBoxW runs its own loop, which goes on dispatching the wake-up messages.
+void Win32Backend::showMessageBox(const MessageBoxDescription& box) {
+    const UINT icon = box.icon == MessageIcon::error ? MB_ICONERROR : MB_ICONINFORMATION;
+    ::MessageBoxW(native_->window, utf16(box.text).c_str(), utf16(box.caption).c_str(),
+                  MB_OK | icon);
+}
+
+// The start-up request (a shortcut's "Run" setting), read directly: SW_SHOWDEFAULT would
+// do the same on Windows, but Wine ignores it.
+void Win32Backend::run() {
+    STARTUPINFOW startup{};
+    ::GetStartupInfoW(&startup);
+    const int show = (startup.dwFlags & STARTF_USESHOWWINDOW) ? startup.wShowWindow : SW_SHOWNORMAL;
+    ::ShowWindow(native_->window, show);
+    ::UpdateWindow(native_->window);
+    MSG message;
+    while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
+        ::TranslateMessage(&message);
+        ::DispatchMessageW(&message);
+    }
+}
+
+void Win32Backend::quit() {
+    ::PostQuitMessage(0);
+    if (native_->window) {
+        ::ShowWindow(native_->window, SW_HIDE);
+    }
+}
+
+std::filesystem::path Win32Backend::executablePath() const {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length =
+            ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length < path.size()) {
+            path.resize(length);
+            return path;
+        }
+        path.resize(path.size() * 2);
+    }
+}
+
+void* Win32Backend::nativeWindow() const {
+    return native_->window;
+}
+
+}  // namespace ui::win32

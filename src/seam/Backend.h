@@ -1,0 +1,109 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "seam/Geometry.h"
+#include "seam/Picture.h"
+
+// The seam to the window system. The component layer decides everything about the
+// game's window; a backend only opens it, draws what it is given and reports input.
+namespace ui {
+
+struct MenuEntry {
+    int command = 0;      // reported back by menuChosen; 0 for a drop-down
+    std::string caption;  // with its access key marked by '&'
+    std::vector<MenuEntry> children;
+};
+
+struct Font {
+    std::string family;
+    int pixelHeight = 0;
+    bool bold = false;
+    std::uint32_t colour = 0;  // 0x00RRGGBB
+};
+
+struct WindowDescription {
+    std::string caption;
+    int clientWidth = 0;
+    int clientHeight = 0;
+    std::vector<MenuEntry> menuBar;
+    std::span<const std::uint8_t> iconPng;
+};
+
+// A moment on a backend's steady clock, in milliseconds from an origin of its own.
+using Moment = double;
+
+// A left-button, finger or pen press.
+struct Press {
+    Point where;
+    Moment at = 0;  // on a steady clock of the system's, for telling double-clicks
+    // Where the system itself tells the second press of a double-click, its word; without
+    // it the layer decides.
+    std::optional<bool> secondOfDoubleClick;
+};
+
+enum class MessageIcon { information, error };
+
+struct MessageBoxDescription {
+    MessageIcon icon = MessageIcon::information;
+    std::string caption;
+    std::string text;
+    std::string button;  // the one button, both default and cancel
+};
+
+// What Ctrl+C in a box puts on the clipboard: its caption, text and button between rules,
+// lines ended by "\n". The layer's rule, for every backend's box.
+std::string clipboardText(const MessageBoxDescription& box);
+
+// What the layer offers the backend: one entry point per kind of native event.
+class BackendEvents {
+  public:
+    virtual ~BackendEvents() = default;
+
+    virtual void pressed(const Press& press) = 0;
+    virtual void released(Point where) = 0;
+    virtual void menuChosen(int command) = 0;
+    virtual void closeRequested() = 0;
+    // The time asked for by wakeAt has come.
+    virtual void timersDue() = 0;
+    // The client area with `dirty` brought up to date, for the backend to present. Its
+    // pixels are opaque whatever their top byte holds.
+    virtual const Picture& compose(Rect dirty) = 0;
+    // The first frame is on the screen: what it did not need may be prepared now.
+    virtual void firstFrameShown() {}
+};
+
+class Backend {
+  public:
+    virtual ~Backend() = default;
+
+    virtual void connect(BackendEvents& events) = 0;
+    virtual void openWindow(const WindowDescription& window) = 0;
+    virtual void invalidate(Rect area) = 0;
+    // The steady clock that timers are kept by.
+    virtual Moment now() const = 0;
+    // Calls timersDue once `due` has come, as precisely as the system allows and even
+    // while a modal loop runs; nothing when there is no `due`. Each call replaces the one
+    // before. Throws NoTimerLeft when the system has no timer to give.
+    virtual void wakeAt(std::optional<Moment> due) = 0;
+    // How far one line of text advances, in pixels across.
+    virtual double textWidth(const std::string& text, const Font& font) = 0;
+    // Draws one line of text standing on `baseline`, clipped to `clip`. A backend that
+    // places glyphs on whole pixels starts at the pixel the left end falls in.
+    virtual void drawText(Picture& frame, Baseline baseline, Rect clip, const std::string& text,
+                          const Font& font) = 0;
+    // Shows a modal box, whose loop goes on waking the layer when asked. Ctrl+C in the box
+    // beeps and copies clipboardText(box).
+    virtual void showMessageBox(const MessageBoxDescription& box) = 0;
+    virtual void run() = 0;
+    virtual void quit() = 0;
+    // The path the program was started under: through a link, the link's own name.
+    virtual std::filesystem::path executablePath() const = 0;
+};
+
+}  // namespace ui
