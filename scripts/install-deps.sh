@@ -11,10 +11,10 @@
 set -euo pipefail
 
 declare -A groups=(
-  # building and running the game (the default configuration also builds its tests
-  # and benchmarks, so their libraries come along; they are small)
+  # building and running the game (the default configuration also builds its tests,
+  # benchmarks and art tool, so their libraries come along; they are small)
   [game]="cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libxkbcommon-dev
-          libgtest-dev libbenchmark-dev libstb-dev fonts-noto-cjk"
+          libgtest-dev libbenchmark-dev libstb-dev zlib1g-dev fonts-noto-cjk"
   # the Linux suite: the bitmap tests run once more under valgrind, and the Qt backend's
   # contract on a virtual display
   [linux]="valgrind xvfb xauth"

@@ -9,7 +9,6 @@
 namespace art {
 
 // An indexed-colour PNG; pixels of colour `transparent` are fully see-through.
-// The image data is kept in stored (uncompressed) deflate blocks.
 std::vector<std::uint8_t> encodePng(const Canvas& picture, const std::vector<Colour>& colours,
                                     std::uint8_t transparent);
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "BmpWriter.h"
-#include "Checksums.h"
 #include "IcoWriter.h"
 #include "PngWriter.h"
 
@@ -20,9 +20,6 @@ std::uint32_t le32(const Bytes& b, std::size_t at) {
 std::uint32_t be32(const Bytes& b, std::size_t at) {
     return static_cast<std::uint32_t>(b[at]) << 24 | b[at + 1] << 16 | b[at + 2] << 8 | b[at + 3];
 }
-Bytes bytesOf(const std::string& s) {
-    return Bytes(s.begin(), s.end());
-}
 
 std::vector<Colour> greys(int n) {
     std::vector<Colour> out;
@@ -30,13 +27,6 @@ std::vector<Colour> greys(int n) {
         out.push_back({static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i), 7});
     }
     return out;
-}
-
-TEST(Checksums, MatchPublishedCheckValues) {
-    EXPECT_EQ(crc32(bytesOf("123456789")), 0xCBF43926u);
-    EXPECT_EQ(crc32(bytesOf("IEND")), 0xAE426082u);
-    EXPECT_EQ(adler32(bytesOf("Wikipedia")), 0x11E60398u);
-    EXPECT_EQ(adler32({}), 1u);
 }
 
 // 3 pixels wide: 4-bit rows need padding to 4 bytes, and the first pixel goes in
@@ -120,7 +110,8 @@ std::vector<PngChunk> chunksOf(const Bytes& png) {
     for (std::size_t at = 8; at < png.size();) {
         const std::uint32_t len = be32(png, at);
         const Bytes typed(png.begin() + at + 4, png.begin() + at + 8 + len);
-        EXPECT_EQ(be32(png, at + 8 + len), crc32(typed));
+        EXPECT_EQ(be32(png, at + 8 + len),
+                  ::crc32(0, typed.data(), static_cast<uInt>(typed.size())));
         chunks.push_back(
             {std::string(typed.begin(), typed.begin() + 4), Bytes(typed.begin() + 4, typed.end())});
         at += 12 + len;
@@ -128,40 +119,40 @@ std::vector<PngChunk> chunksOf(const Bytes& png) {
     return chunks;
 }
 
-Bytes inflateStored(const Bytes& z) {
-    Bytes out;
-    std::size_t at = 2;
-    bool last = false;
-    while (!last) {
-        last = (z[at] & 1) != 0;
-        const std::size_t len = z[at + 1] | z[at + 2] << 8;
-        EXPECT_EQ(len ^ 0xFFFF, static_cast<std::size_t>(z[at + 3] | z[at + 4] << 8));
-        out.insert(out.end(), z.begin() + at + 5, z.begin() + at + 5 + len);
-        at += 5 + len;
-    }
-    EXPECT_EQ(at + 4, z.size());
-    EXPECT_EQ(be32(z, at), adler32(out));
+Bytes inflated(const Bytes& z, std::size_t size) {
+    Bytes out(size + 1);
+    uLongf length = static_cast<uLongf>(out.size());
+    EXPECT_EQ(uncompress(out.data(), &length, z.data(), static_cast<uLong>(z.size())), Z_OK);
+    out.resize(length);
     return out;
 }
 
-// Large enough that the image data needs two stored blocks.
-TEST(PngWriter, RoundTripsThroughStoredBlocks) {
-    Canvas c(300, 300, 1);
-    c.set(299, 299, 2);
+// A picture whose rows differ, so a row swapped, shifted or lost shows.
+TEST(PngWriter, RoundTripsThroughInflate) {
+    Canvas c(300, 200, 1);
+    for (int y = 0; y < 200; ++y) {
+        c.set(y % 300, y, 2);
+    }
+    c.set(299, 199, 0);
     const Bytes png = encodePng(c, greys(3), 1);
     const auto chunks = chunksOf(png);
     ASSERT_EQ(chunks.size(), 5u);
     EXPECT_EQ(chunks[0].type, "IHDR");
-    EXPECT_EQ(chunks[0].data, (Bytes{0, 0, 1, 44, 0, 0, 1, 44, 8, 3, 0, 0, 0}));
+    EXPECT_EQ(chunks[0].data, (Bytes{0, 0, 1, 44, 0, 0, 0, 200, 8, 3, 0, 0, 0}));
     EXPECT_EQ(chunks[1].data.size(), 9u);
     EXPECT_EQ(chunks[2].type, "tRNS");
     EXPECT_EQ(chunks[2].data, (Bytes{255, 0}));
+    EXPECT_EQ(chunks[3].type, "IDAT");
     EXPECT_EQ(chunks[4].type, "IEND");
-    const Bytes raw = inflateStored(chunks[3].data);
-    ASSERT_EQ(raw.size(), 300u * 301u);
-    EXPECT_EQ(raw[0], 0);
-    EXPECT_EQ(raw[1], 1);
-    EXPECT_EQ(raw.back(), 2);
+    const Bytes raw = inflated(chunks[3].data, 301u * 200u);
+    ASSERT_EQ(raw.size(), 301u * 200u);
+    for (int y = 0; y < 200; ++y) {
+        const auto row = raw.begin() + y * 301;
+        ASSERT_EQ(row[0], 0) << "row " << y << " has a filter";
+        for (int x = 0; x < 300; ++x) {
+            ASSERT_EQ(row[1 + x], c.at(x, y)) << "pixel " << x << ", " << y;
+        }
+    }
 }
 
 }  // namespace

@@ -18,8 +18,7 @@ import brotli
 
 WORKER = "service-worker.js"
 COMPRESSED = (".br", ".gz")
-# The art tool's PNGs store their pixels uncompressed, so they are here too.
-COMPRESSIBLE = (".html", ".js", ".wasm", ".bmp", ".webmanifest", ".png")
+COMPRESSIBLE = (".html", ".js", ".wasm", ".bmp", ".webmanifest")
 
 
 def site_files(site):
