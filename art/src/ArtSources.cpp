@@ -28,6 +28,7 @@ ArtSources loadSources(const std::filesystem::path& dir) {
         parseGridSet(text("kana.txt")),          parseGridSet(text("small-font.txt")),
         parseGrid(text("thrower-waiting.txt")),  parseGrid(text("thrower-throwing.txt")),
         parseGrid(text("thrower-cheering.txt")), parseGrid(text("ball.txt")),
+        parseGrid(text("icon-ball.txt")),
     };
 }
 

@@ -20,6 +20,7 @@ struct ArtSources {
     Grid throwerThrowing;
     Grid throwerCheering;
     Grid ball;
+    Grid iconBall;  // the ball at a size between the sprite's and twice it
 };
 
 ArtSources loadSources(const std::filesystem::path& dir);

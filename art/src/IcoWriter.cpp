@@ -4,6 +4,7 @@
 
 #include "ByteWriter.h"
 #include "DibPixels.h"
+#include "PngWriter.h"
 
 namespace art {
 
@@ -29,8 +30,10 @@ void writeAndMask(ByteWriter& out, const Canvas& picture, std::uint8_t transpare
     }
 }
 
-std::vector<std::uint8_t> encodeImage(const Canvas& picture, const std::vector<Colour>& colours,
-                                      std::uint8_t transparent) {
+constexpr int pngSize = 256;
+
+std::vector<std::uint8_t> encodeBitmap(const Canvas& picture, const std::vector<Colour>& colours,
+                                       std::uint8_t transparent) {
     ByteWriter image;
     // An icon's header counts the rows of the colour image and of the mask together.
     writeInfoHeader(image, picture, 8, picture.height() * 2, 0);
@@ -43,6 +46,19 @@ std::vector<std::uint8_t> encodeImage(const Canvas& picture, const std::vector<C
     return image.bytes();
 }
 
+struct StoredImage {
+    std::vector<std::uint8_t> bytes;
+    std::uint16_t bitsPerPixel;
+};
+
+StoredImage storedImage(const Canvas& picture, const std::vector<Colour>& colours,
+                        std::uint8_t transparent) {
+    if (picture.width() == pngSize) {
+        return {encodeRgbaPng(picture, colours, transparent), 32};
+    }
+    return {encodeBitmap(picture, colours, transparent), 8};
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> encodeIco(const std::vector<Canvas>& pictures,
@@ -50,12 +66,12 @@ std::vector<std::uint8_t> encodeIco(const std::vector<Canvas>& pictures,
     if (pictures.empty() || colours.size() > 256) {
         throw std::invalid_argument("icon needs one to many images of up to 256 colours");
     }
-    std::vector<std::vector<std::uint8_t>> images;
+    std::vector<StoredImage> images;
     for (const Canvas& picture : pictures) {
         if (picture.width() > 256 || picture.height() > 256) {
             throw std::invalid_argument("icon image too large");
         }
-        images.push_back(encodeImage(picture, colours, transparent));
+        images.push_back(storedImage(picture, colours, transparent));
     }
 
     ByteWriter out;
@@ -69,13 +85,13 @@ std::vector<std::uint8_t> encodeIco(const std::vector<Canvas>& pictures,
         out.u8(0);  // 256 colours or more
         out.u8(0);
         out.le16(1);
-        out.le16(8);
-        out.le32(static_cast<std::uint32_t>(images[i].size()));
+        out.le16(images[i].bitsPerPixel);
+        out.le32(static_cast<std::uint32_t>(images[i].bytes.size()));
         out.le32(offset);
-        offset += static_cast<std::uint32_t>(images[i].size());
+        offset += static_cast<std::uint32_t>(images[i].bytes.size());
     }
-    for (const auto& image : images) {
-        out.append(image);
+    for (const StoredImage& image : images) {
+        out.append(image.bytes);
     }
     return out.bytes();
 }

@@ -8,8 +8,10 @@
 
 namespace art {
 
-// A Windows icon file holding one 8-bit image per picture, in the order given; pixels
-// of colour `transparent` are masked out.
+// A Windows icon file holding one image per picture, in the order given; pixels of
+// colour `transparent` are see-through. A 256 px picture is stored as PNG, as Windows
+// has read that size since Vista and a bitmap of it would be dozens of times larger;
+// the others as 8-bit bitmaps with a mask, which every version of Windows reads.
 std::vector<std::uint8_t> encodeIco(const std::vector<Canvas>& pictures,
                                     const std::vector<Colour>& colours, std::uint8_t transparent);
 

@@ -7,8 +7,9 @@ namespace art {
 
 namespace {
 
-// The icon is composed at 48 px; other sizes scale its measures, and the ball's
-// pixels by whole blocks so it stays crisp pixel art.
+// The icon is composed at 48 px, where the ball is two thirds of the icon across; other
+// sizes scale its measures, and draw the ball nearest that share at whole blocks of one
+// of its hand-drawn cells, so it stays crisp pixel art.
 constexpr int designSize = 48;
 
 struct Box {
@@ -29,6 +30,55 @@ Box inkBox(const Grid& g) {
         }
     }
     return box;
+}
+
+// One of the hand-drawn balls at a whole scale.
+struct Ball {
+    const Grid* grid;
+    Box ink;
+    int scale;
+
+    int width() const { return (ink.right - ink.left + 1) * scale; }
+    int height() const { return (ink.bottom - ink.top + 1) * scale; }
+    // Where the grid goes for the ball's ink to start at (x, y).
+    int gridX(int x) const { return x - ink.left * scale; }
+    int gridY(int y) const { return y - ink.top * scale; }
+};
+
+// Below 24 px the tile would only show as dots in the corners, so the ball stands alone,
+// as large as fits.
+constexpr int smallestTiled = 24;
+
+// How many times larger the greater of two widths is than the smaller, as a fraction.
+struct Proportion {
+    long long larger;
+    long long smaller;
+
+    Proportion(long long a, long long b) : larger(std::max(a, b)), smaller(std::min(a, b)) {}
+    bool operator<(const Proportion& o) const { return larger * o.smaller < o.larger * smaller; }
+};
+
+// On a tile, the ball nearest two thirds of the icon in proportion: one a quarter too
+// large is as far off as one a quarter too small.
+bool fitsBetter(const Ball& a, const Ball& b, int size) {
+    if (size < smallestTiled) {
+        return a.width() > b.width();
+    }
+    return Proportion(3LL * a.width(), 2LL * size) < Proportion(3LL * b.width(), 2LL * size);
+}
+
+Ball ballFor(const ArtSources& s, int size) {
+    Ball best{&s.ball, inkBox(s.ball), 1};
+    for (const Grid* grid : {&s.ball, &s.iconBall}) {
+        const Box ink = inkBox(*grid);
+        for (int scale = 1; Ball{grid, ink, scale}.width() <= size; ++scale) {
+            const Ball ball{grid, ink, scale};
+            if (fitsBetter(ball, best, size)) {
+                best = ball;
+            }
+        }
+    }
+    return best;
 }
 
 // A measure of the 48 px design at `size`.
@@ -57,27 +107,22 @@ Canvas drawIcon(const ArtSources& s, int size) {
     const Palette& p = s.iconColours;
     const std::uint8_t key = p.indexOfSymbol('.');
     Canvas c(size, size, key);
-    const Box box = inkBox(s.ball);
-    const int inkW = box.right - box.left + 1;
-    const int inkH = box.bottom - box.top + 1;
-    // Below 24 px the ball at its smallest fills the icon: the tile would only show
-    // as dots in the corners, so the ball stands alone.
-    if (size < 24) {
-        c.draw(renderGrid(s.ball, p, 1), (size - inkW) / 2 - box.left, (size - inkH) / 2 - box.top,
-               key);
+    const Ball ball = ballFor(s, size);
+    const Canvas ballPicture = renderGrid(*ball.grid, p, ball.scale);
+    if (size < smallestTiled) {
+        c.draw(ballPicture, ball.gridX((size - ball.width()) / 2),
+               ball.gridY((size - ball.height()) / 2), key);
         return c;
     }
     paintTile(c, p, size);
-    const int blocks = (size + 12) / 24;
-    const int ballW = inkW * blocks;
-    const int ballH = inkH * blocks;
     const int nudge = scaled(2, size);
     for (int i = 0; i < 3; ++i) {
-        c.fillRect(size / 2 + ballW / 2 - nudge + nudge * i, scaled(10, size) + scaled(6, size) * i,
-                   scaled(8, size), scaled(2, size), p.index("white"));
+        c.fillRect(size / 2 + ball.width() / 2 - nudge + nudge * i,
+                   scaled(10, size) + scaled(6, size) * i, scaled(8, size), scaled(2, size),
+                   p.index("white"));
     }
-    c.draw(renderGrid(s.ball, p, blocks), (size - ballW) / 2 - box.left * blocks - nudge,
-           (size - ballH) / 2 - box.top * blocks - nudge, key);
+    c.draw(ballPicture, ball.gridX((size - ball.width()) / 2 - nudge),
+           ball.gridY((size - ball.height()) / 2 - nudge), key);
     return c;
 }
 

@@ -13,6 +13,11 @@ namespace art {
 
 namespace {
 
+// What each colour index becomes in the image data: the index itself, or its colour.
+using PixelBytes = std::vector<std::vector<std::uint8_t>>;
+
+enum ColourType : std::uint8_t { indexed = 3, rgba = 6 };
+
 void writeChunk(ByteWriter& out, std::string_view type, const std::vector<std::uint8_t>& data) {
     ByteWriter typed;
     typed.text(type);
@@ -23,14 +28,15 @@ void writeChunk(ByteWriter& out, std::string_view type, const std::vector<std::u
         ::crc32(0, typed.bytes().data(), static_cast<uInt>(typed.size()))));
 }
 
-// Filter "none" on every row: the usual choice for indexed pixels, where neighbouring
-// index bytes say nothing about each other's value.
-std::vector<std::uint8_t> filteredRows(const Canvas& picture) {
+// Filter "none" on every row: flat pixel art repeats whole runs, which deflate finds as
+// well unfiltered as through any filter.
+std::vector<std::uint8_t> filteredRows(const Canvas& picture, const PixelBytes& bytesOf) {
     std::vector<std::uint8_t> raw;
     for (int y = 0; y < picture.height(); ++y) {
         raw.push_back(0);
         for (int x = 0; x < picture.width(); ++x) {
-            raw.push_back(picture.at(x, y));
+            const std::vector<std::uint8_t>& pixel = bytesOf.at(picture.at(x, y));
+            raw.insert(raw.end(), pixel.begin(), pixel.end());
         }
     }
     return raw;
@@ -59,32 +65,51 @@ std::vector<std::uint8_t> deflated(const std::vector<std::uint8_t>& raw) {
     return out;
 }
 
+ByteWriter startPng(const Canvas& picture, ColourType type) {
+    ByteWriter out;
+    out.append({0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'});
+    ByteWriter header;
+    header.be32(static_cast<std::uint32_t>(picture.width()));
+    header.be32(static_cast<std::uint32_t>(picture.height()));
+    header.append({8, type, 0, 0, 0});  // 8 bits a sample, deflate, adaptive filters, no interlace
+    writeChunk(out, "IHDR", header.bytes());
+    return out;
+}
+
+std::vector<std::uint8_t> finishPng(ByteWriter& out, const Canvas& picture,
+                                    const PixelBytes& bytesOf) {
+    writeChunk(out, "IDAT", deflated(filteredRows(picture, bytesOf)));
+    writeChunk(out, "IEND", {});
+    return out.bytes();
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> encodePng(const Canvas& picture, const std::vector<Colour>& colours,
                                     std::uint8_t transparent) {
-    ByteWriter out;
-    out.append({0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'});
-
-    ByteWriter header;
-    header.be32(static_cast<std::uint32_t>(picture.width()));
-    header.be32(static_cast<std::uint32_t>(picture.height()));
-    header.append({8, 3, 0, 0, 0});  // 8 bits, palette, deflate, adaptive filters, no interlace
-    writeChunk(out, "IHDR", header.bytes());
-
+    ByteWriter out = startPng(picture, indexed);
     std::vector<std::uint8_t> plte;
+    PixelBytes indices;
     for (const Colour& c : colours) {
         plte.insert(plte.end(), {c.r, c.g, c.b});
+        indices.push_back({static_cast<std::uint8_t>(indices.size())});
     }
     writeChunk(out, "PLTE", plte);
-
     std::vector<std::uint8_t> alpha(static_cast<std::size_t>(transparent) + 1, 255);
     alpha[transparent] = 0;
     writeChunk(out, "tRNS", alpha);
+    return finishPng(out, picture, indices);
+}
 
-    writeChunk(out, "IDAT", deflated(filteredRows(picture)));
-    writeChunk(out, "IEND", {});
-    return out.bytes();
+std::vector<std::uint8_t> encodeRgbaPng(const Canvas& picture, const std::vector<Colour>& colours,
+                                        std::uint8_t transparent) {
+    ByteWriter out = startPng(picture, rgba);
+    PixelBytes spelled;
+    for (const Colour& c : colours) {
+        spelled.push_back({c.r, c.g, c.b, 255});
+    }
+    spelled.at(transparent) = {0, 0, 0, 0};
+    return finishPng(out, picture, spelled);
 }
 
 }  // namespace art

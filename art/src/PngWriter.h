@@ -12,4 +12,9 @@ namespace art {
 std::vector<std::uint8_t> encodePng(const Canvas& picture, const std::vector<Colour>& colours,
                                     std::uint8_t transparent);
 
+// The same picture with each pixel's red, green, blue and alpha spelled out, the one
+// kind of PNG that Windows reads inside an icon file.
+std::vector<std::uint8_t> encodeRgbaPng(const Canvas& picture, const std::vector<Colour>& colours,
+                                        std::uint8_t transparent);
+
 }  // namespace art

@@ -45,9 +45,14 @@ void renderAll(const art::ArtSources& s, const fs::path& root) {
     writeFile(root / "cg/b.bmp", encodeBmp(drawSprite(s.ball, s.spriteColours), sprites, 8));
     const auto iconColours = s.iconColours.colours();
     const std::uint8_t clear = s.iconColours.indexOfSymbol('.');
-    // Explorer and the title bar pick the small images; the window and taskbar the 48 px.
-    writeFile(root / "src/res/pokutara.ico",
-              encodeIco({drawIcon(s, 16), drawIcon(s, 32), drawIcon(s, 48)}, iconColours, clear));
+    // Windows picks the size each place wants at the screen's scale: 16 to 32 px are the
+    // small icon at 100 to 200 %, 32 to 64 the large one, 256 Explorer's largest views.
+    // The 48 px image is the window's and the taskbar's at 100 %.
+    std::vector<Canvas> windowsSizes;
+    for (int size : {16, 20, 24, 32, 40, 48, 64, 256}) {
+        windowsSizes.push_back(drawIcon(s, size));
+    }
+    writeFile(root / "src/res/pokutara.ico", encodeIco(windowsSizes, iconColours, clear));
     writeFile(root / "src/res/pokutara.png", encodePng(drawIcon(s, 48), iconColours, clear));
     // The sizes a browser wants to install the page as an app.
     for (int size : {192, 512}) {
@@ -55,7 +60,7 @@ void renderAll(const art::ArtSources& s, const fs::path& root) {
                   encodePng(drawIcon(s, size), iconColours, clear));
     }
     // The sizes that desktops look up in the hicolor theme.
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
         const std::string folder = std::to_string(size) + "x" + std::to_string(size);
         writeFile(root / "packaging/icons/hicolor" / folder / "apps/pokutara.png",
                   encodePng(drawIcon(s, size), iconColours, clear));

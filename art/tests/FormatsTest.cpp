@@ -155,5 +155,36 @@ TEST(PngWriter, RoundTripsThroughInflate) {
     }
 }
 
+// Windows reads a 256 px image only as a PNG of red, green, blue and alpha, with no mask,
+// and finds it by the directory alone.
+TEST(IcoWriter, StoresTheLargestImageAsAnRgbaPng) {
+    Canvas large(256, 256, 2);
+    large.set(0, 0, 0);
+    large.set(255, 255, 1);
+    const Bytes ico = encodeIco({Canvas(16, 16, 1), large}, greys(3), 0);
+    ASSERT_EQ(ico[4], 2);
+    const std::size_t entry = 6 + 16;
+    EXPECT_EQ(ico[entry], 0);  // 256 px is written as 0
+    EXPECT_EQ(ico[entry + 1], 0);
+    EXPECT_EQ(ico[entry + 6], 32);
+    const std::size_t offset = le32(ico, entry + 12);
+    EXPECT_EQ(offset, le32(ico, 6 + 12) + le32(ico, 6 + 8));
+    ASSERT_EQ(offset + le32(ico, entry + 8), ico.size());
+
+    const Bytes png(ico.begin() + static_cast<std::ptrdiff_t>(offset), ico.end());
+    ASSERT_EQ(Bytes(png.begin(), png.begin() + 8),
+              (Bytes{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}));
+    const auto chunks = chunksOf(png);
+    ASSERT_EQ(chunks.size(), 3u);
+    EXPECT_EQ(chunks[0].data, (Bytes{0, 0, 1, 0, 0, 0, 1, 0, 8, 6, 0, 0, 0}));
+    ASSERT_EQ(chunks[1].type, "IDAT");
+    const std::size_t rowBytes = 1 + 256 * 4;
+    const Bytes raw = inflated(chunks[1].data, 256 * rowBytes);
+    ASSERT_EQ(raw.size(), 256 * rowBytes);
+    EXPECT_EQ(Bytes(raw.begin(), raw.begin() + 9), (Bytes{0, 0, 0, 0, 0, 2, 2, 7, 255}));
+    EXPECT_EQ(Bytes(raw.end() - 4, raw.end()), (Bytes{1, 1, 7, 255}));
+    EXPECT_EQ(raw[255 * rowBytes], 0);
+}
+
 }  // namespace
 }  // namespace art

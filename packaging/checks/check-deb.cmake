@@ -1,6 +1,6 @@
 # The .deb in OUT, unpacked in TREE: its name and control fields, the files a player
-# needs where Debian puts a game's, and the installed command starting the real
-# program from the folder that holds cg/.
+# needs where Debian puts a game's (every icon under ICONS among them), and the
+# installed command starting the real program from the folder that holds cg/.
 file(GLOB deb "${OUT}/pokutara_*.deb")
 set(failures "")
 macro(expect condition)
@@ -31,12 +31,14 @@ set(data usr/share/games/pokutara)
 foreach(path usr/games/pokutara usr/lib/games/pokutara/pokutara
         ${data}/cg/h.bmp ${data}/cg/a1.bmp ${data}/cg/a2.bmp ${data}/cg/a3.bmp ${data}/cg/b.bmp
         usr/share/applications/pokutara.desktop usr/share/metainfo/pokutara.metainfo.xml
-        usr/share/icons/hicolor/16x16/apps/pokutara.png
-        usr/share/icons/hicolor/48x48/apps/pokutara.png
-        usr/share/icons/hicolor/256x256/apps/pokutara.png
         usr/share/man/man6/pokutara.6.gz
         usr/share/doc/pokutara/copyright usr/share/doc/pokutara/README.md)
     expect(EXISTS "${TREE}/${path}")
+endforeach()
+file(GLOB_RECURSE icons RELATIVE "${ICONS}" "${ICONS}/*")
+expect(icons MATCHES "hicolor/256x256/apps/pokutara.png")
+foreach(icon IN LISTS icons)
+    expect(EXISTS "${TREE}/usr/share/icons/${icon}")
 endforeach()
 
 file(READ "${TREE}/usr/games/pokutara" launcher)
