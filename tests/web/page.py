@@ -8,7 +8,6 @@ python3-selenium.
 import base64
 import os
 import shutil
-import socket
 import struct
 import sys
 import tempfile
@@ -55,11 +54,6 @@ class Site:
             self.remove(path)
             os.makedirs(os.path.join(self.folder, path, "inside"))
         self.server = serve(self.folder)
-        # Kept, so that cutting the network also ends the connections the browser keeps.
-        self.connections = []
-        process = self.server.process_request
-        self.server.process_request = lambda request, address: (
-            self.connections.append(request), process(request, address))
         threading.Thread(target=self.server.serve_forever, daemon=True).start()
         self.url = f"http://127.0.0.1:{self.server.server_port}/index.html"
 
@@ -81,14 +75,9 @@ class Site:
     def cut_off(self):
         """The network gone: nothing answers at the site's address any more."""
         if self.server:
+            # Its shutdown also ends the connections the browser keeps.
             self.server.shutdown()
-            self.server.server_close()
             self.server = None
-            for connection in self.connections:
-                try:
-                    connection.shutdown(socket.SHUT_RDWR)
-                except OSError:
-                    pass
 
     def close(self):
         self.cut_off()

@@ -237,7 +237,7 @@ class ArtErrorTest(unittest.TestCase):
         # The system's reason may carry its own full stop before the one the box adds.
         ("missing", {"without": ["cg/h.bmp"]},
          r"ファイル\"/cg/h\.bmp\"は開けません。指定されたファイルが見つかりません。?\."),
-        # The server redirects to the folder's listing, a page of its own, not the file.
+        # The server has no page for a folder without an index, so the file is not there.
         ("a folder under its name", {"folders": ["cg/h.bmp"]},
          r"ファイル\"/cg/h\.bmp\"は開けません。指定されたファイルが見つかりません。?\."),
         ("not a bitmap", {"replaced": {"cg/h.bmp": b"GIF89a, not a bitmap at all"}},
