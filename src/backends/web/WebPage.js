@@ -125,10 +125,8 @@ var WebPage = {
     const place = () => this.placeWindow();
     place();
     addEventListener("resize", place);
-    // The menu bar's and the aside's own sizes change as their faces load.
-    const resized = new ResizeObserver(place);
-    resized.observe(document.getElementById("window"));
-    resized.observe(document.getElementById("beside-window"));
+    // The menu bar's own size changes as its face loads.
+    new ResizeObserver(place).observe(document.getElementById("window"));
     document.addEventListener("keydown", (event) => this.keyPressed(event));
     document.addEventListener("pointerdown", (event) => {
       if (!event.target.closest("#menu-bar")) {
@@ -149,43 +147,29 @@ var WebPage = {
   },
 
   // The window (menu bar and client area) scaled as one to the largest size the viewport
-  // holds: a whole multiple where one fits, else whatever smaller size fits. Where the
-  // room left below or beside it holds the aside, the two are centred together.
+  // holds: a whole multiple where one fits, else whatever smaller size fits; placed where
+  // windowPosition says.
   placeWindow() {
-    const window = document.getElementById("window");
-    const aside = document.getElementById("beside-window");
-    const width = window.offsetWidth;
-    const height = window.offsetHeight;
-    const fit = Math.min(innerWidth / width, innerHeight / height);
-    const scale = fit >= 1 ? Math.floor(fit) : fit;
-    window.style.transform = scale === 1 ? "" : `scale(${scale})`;
-    window.classList.toggle("whole", Number.isInteger(scale));
-    const shown = [scale * width, scale * height];
-    const gap = 12;
-    const room = [innerWidth - shown[0] - gap, innerHeight - shown[1] - gap];
-    const needed = [aside.offsetWidth, aside.offsetHeight];
-    // 0: beside, 1: below; the roomier way first.
-    const ways = room[1] / needed[1] >= room[0] / needed[0] ? [1, 0] : [0, 1];
-    const way = ways.find((axis) => room[axis] >= needed[axis]);
-    aside.classList.toggle("placed", way !== undefined);
-    const at = (axis, size) => Math.max(0, Math.floor(((axis ? innerHeight : innerWidth) - size) / 2));
-    if (way === undefined) {
-      window.style.left = at(0, shown[0]) + "px";
-      window.style.top = at(1, shown[1]) + "px";
+    const frame = document.getElementById("window");
+    if (!this.canvas) {
       return;
     }
-    const across = 1 - way;
-    const start = at(way, shown[way] + gap + needed[way]);
-    const windowAt = [0, 0];
-    const asideAt = [0, 0];
-    windowAt[way] = start;
-    asideAt[way] = start + Math.ceil(shown[way]) + gap;
-    windowAt[across] = at(across, shown[across]);
-    asideAt[across] = at(across, needed[across]);
-    window.style.left = windowAt[0] + "px";
-    window.style.top = windowAt[1] + "px";
-    aside.style.left = asideAt[0] + "px";
-    aside.style.top = asideAt[1] + "px";
+    const width = frame.offsetWidth;
+    const height = frame.offsetHeight;
+    const fit = Math.min(innerWidth / width, innerHeight / height);
+    const scale = fit >= 1 ? Math.floor(fit) : fit;
+    frame.style.transform = scale === 1 ? "" : `scale(${scale})`;
+    frame.classList.toggle("whole", Number.isInteger(scale));
+    const [left, top] = this.windowPosition([scale * width, scale * height]);
+    frame.style.left = left + "px";
+    frame.style.top = top + "px";
+  },
+
+  // Where the window of this shown size stands: centred. A page with something of its own
+  // to place beside the window replaces this, and calls placeWindow when that changes size.
+  windowPosition(shown) {
+    return [0, 1].map((axis) =>
+      Math.max(0, Math.floor(((axis ? innerHeight : innerWidth) - shown[axis]) / 2)));
   },
 
   // Every press is reported with its time, mouse, finger and pen alike; the game tells a
