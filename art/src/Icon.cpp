@@ -86,10 +86,15 @@ int scaled(int measure, int size) {
     return std::max(1, (measure * size + designSize / 2) / designSize);
 }
 
+// Grass below the horizon of the icon `size` across, wherever there is sky.
+void paintGround(Canvas& c, const Palette& p, int horizon, int size) {
+    c.replace(0, horizon, c.width(), c.height() - horizon, p.index("sky"), p.index("grass"));
+    c.replace(0, horizon, c.width(), scaled(2, size), p.index("grass"), p.index("grass-dark"));
+}
+
 // A rounded tile of sky and grass for the ball to fly across.
 void paintTile(Canvas& c, const Palette& p, int size) {
     const int r = scaled(8, size);
-    const int horizon = scaled(34, size);
     c.fillRect(r, 0, size - 2 * r, size, p.index("sky"));
     c.fillRect(0, r, size, size - 2 * r, p.index("sky"));
     for (int cy : {r, size - 1 - r}) {
@@ -97,8 +102,23 @@ void paintTile(Canvas& c, const Palette& p, int size) {
             c.fillEllipse(cx, cy, r, r, p.index("sky"));
         }
     }
-    c.replace(0, horizon, size, size - horizon, p.index("sky"), p.index("grass"));
-    c.replace(0, horizon, size, scaled(2, size), p.index("grass"), p.index("grass-dark"));
+    paintGround(c, p, scaled(34, size), size);
+}
+
+// The ball and its speed lines as the tiled icon `size` across places them, that icon's
+// top-left corner at (left, top). The lines end at its right edge.
+void paintFlyingBall(Canvas& c, const ArtSources& s, int left, int top, int size) {
+    const Palette& p = s.iconColours;
+    const Ball ball = ballFor(s, size);
+    const int nudge = scaled(2, size);
+    for (int i = 0; i < 3; ++i) {
+        const int x = left + size / 2 + ball.width() / 2 - nudge + nudge * i;
+        c.fillRect(x, top + scaled(10, size) + scaled(6, size) * i,
+                   std::min(scaled(8, size), left + size - x), scaled(2, size), p.index("white"));
+    }
+    c.draw(renderGrid(*ball.grid, p, ball.scale),
+           left + ball.gridX((size - ball.width()) / 2 - nudge),
+           top + ball.gridY((size - ball.height()) / 2 - nudge), p.indexOfSymbol('.'));
 }
 
 }  // namespace
@@ -107,22 +127,26 @@ Canvas drawIcon(const ArtSources& s, int size) {
     const Palette& p = s.iconColours;
     const std::uint8_t key = p.indexOfSymbol('.');
     Canvas c(size, size, key);
-    const Ball ball = ballFor(s, size);
-    const Canvas ballPicture = renderGrid(*ball.grid, p, ball.scale);
     if (size < smallestTiled) {
-        c.draw(ballPicture, ball.gridX((size - ball.width()) / 2),
+        const Ball ball = ballFor(s, size);
+        c.draw(renderGrid(*ball.grid, p, ball.scale), ball.gridX((size - ball.width()) / 2),
                ball.gridY((size - ball.height()) / 2), key);
         return c;
     }
     paintTile(c, p, size);
-    const int nudge = scaled(2, size);
-    for (int i = 0; i < 3; ++i) {
-        c.fillRect(size / 2 + ball.width() / 2 - nudge + nudge * i,
-                   scaled(10, size) + scaled(6, size) * i, scaled(8, size), scaled(2, size),
-                   p.index("white"));
-    }
-    c.draw(ballPicture, ball.gridX((size - ball.width()) / 2 - nudge),
-           ball.gridY((size - ball.height()) / 2 - nudge), key);
+    paintFlyingBall(c, s, 0, 0, size);
+    return c;
+}
+
+Canvas drawMaskableIcon(const ArtSources& s, int size) {
+    const Palette& p = s.iconColours;
+    // The tiled icon's composition at two thirds of the size keeps the speed lines'
+    // far corners inside the circle, the ball well within it.
+    const int inner = size * 2 / 3;
+    const int margin = (size - inner) / 2;
+    Canvas c(size, size, p.index("sky"));
+    paintGround(c, p, margin + scaled(34, inner), inner);
+    paintFlyingBall(c, s, margin, margin, inner);
     return c;
 }
 

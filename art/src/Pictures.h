@@ -10,5 +10,9 @@ Canvas drawTitlePicture(const ArtSources& sources);
 Canvas drawPlayField(const ArtSources& sources);
 // The application icon, `size` pixels square.
 Canvas drawIcon(const ArtSources& sources, int size);
+// The icon for a system that cuts it to a shape of its own (a circle, a rounded square):
+// sky and grass to every edge, the ball and its lines inside the central circle 80 % across
+// that every such shape keeps.
+Canvas drawMaskableIcon(const ArtSources& sources, int size);
 
 }  // namespace art

@@ -59,6 +59,8 @@ void renderAll(const art::ArtSources& s, const fs::path& root) {
         writeFile(root / ("src/web/icon-" + std::to_string(size) + ".png"),
                   encodePng(drawIcon(s, size), iconColours, clear));
     }
+    writeFile(root / "src/web/icon-maskable-512.png",
+              encodePng(drawMaskableIcon(s, 512), iconColours, clear));
     // The sizes that desktops look up in the hicolor theme.
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
         const std::string folder = std::to_string(size) + "x" + std::to_string(size);

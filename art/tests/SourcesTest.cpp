@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
 #include "ArtSources.h"
 #include "Palette.h"
+#include "Pictures.h"
 #include "PixelGrid.h"
 #include "Sprite.h"
 
@@ -68,6 +70,33 @@ TEST(CommittedSources, SpritesAreKeyedAndStandOnTheirBoxBottom) {
         EXPECT_TRUE(standing);
     }
     EXPECT_EQ(s.titleColours.size(), 9u);
+}
+
+// A launcher may cut the icon to any shape that keeps the central circle 80 % across:
+// outside it there must be only sky and grass, and nowhere a see-through pixel.
+TEST(CommittedSources, MaskableIconKeepsTheFigureInsideTheSafeCircle) {
+    const ArtSources s = loadSources(ART_SOURCES_DIR);
+    const Palette& p = s.iconColours;
+    const int size = 512;
+    const Canvas icon = drawMaskableIcon(s, size);
+    const std::vector<std::uint8_t> background{p.index("sky"), p.index("grass"),
+                                               p.index("grass-dark")};
+    int outlineInside = 0;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const std::uint8_t c = icon.at(x, y);
+            ASSERT_NE(c, p.indexOfSymbol('.')) << x << ", " << y;
+            const long long dx = 2 * x + 1 - size;
+            const long long dy = 2 * y + 1 - size;
+            if (25 * (dx * dx + dy * dy) > 16LL * size * size) {
+                ASSERT_NE(std::find(background.begin(), background.end(), c), background.end())
+                    << "figure outside the safe circle at " << x << ", " << y;
+            } else if (c == p.index("outline")) {
+                ++outlineInside;
+            }
+        }
+    }
+    EXPECT_GT(outlineInside, 0);
 }
 
 TEST(Sprite, RefusesAGridWhoseCornerIsNotTheKey) {
