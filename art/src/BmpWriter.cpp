@@ -7,8 +7,8 @@
 
 namespace art {
 
-std::vector<std::uint8_t> encodeBmp(const Canvas& picture, const std::vector<Colour>& colours,
-                                    int bitsPerPixel) {
+std::vector<std::uint8_t> encodeBmp(const IndexedPicture& picture,
+                                    const std::vector<Colour>& colours, int bitsPerPixel) {
     if (colours.size() > (1u << bitsPerPixel)) {
         throw std::invalid_argument("more colours than the bit depth holds");
     }

@@ -9,8 +9,8 @@ std::uint32_t dibRowBytes(int width, int bitsPerPixel) {
     return (bits + 31) / 32 * 4;
 }
 
-void writeInfoHeader(ByteWriter& out, const Canvas& picture, int bitsPerPixel, int heightField,
-                     std::uint32_t coloursUsed) {
+void writeInfoHeader(ByteWriter& out, const IndexedPicture& picture, int bitsPerPixel,
+                     int heightField, std::uint32_t coloursUsed) {
     const std::uint32_t pixelsPerMetre = 2835;  // 72 dots per inch
     out.le32(40);
     out.le32(static_cast<std::uint32_t>(picture.width()));
@@ -35,7 +35,7 @@ void writeColourTable(ByteWriter& out, const std::vector<Colour>& colours) {
     }
 }
 
-void writeIndexedRows(ByteWriter& out, const Canvas& picture, int bitsPerPixel) {
+void writeIndexedRows(ByteWriter& out, const IndexedPicture& picture, int bitsPerPixel) {
     if (bitsPerPixel != 4 && bitsPerPixel != 8) {
         throw std::invalid_argument("only 4- and 8-bit rows are written");
     }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ByteWriter.h"
-#include "Canvas.h"
+#include "IndexedPicture.h"
 #include "Palette.h"
 
 namespace art {
@@ -12,9 +12,9 @@ namespace art {
 // The parts a .bmp file and an .ico image share: the 40-byte info header, the
 // colour table and the bottom-up rows padded to four bytes.
 std::uint32_t dibRowBytes(int width, int bitsPerPixel);
-void writeInfoHeader(ByteWriter& out, const Canvas& picture, int bitsPerPixel, int heightField,
-                     std::uint32_t coloursUsed);
+void writeInfoHeader(ByteWriter& out, const IndexedPicture& picture, int bitsPerPixel,
+                     int heightField, std::uint32_t coloursUsed);
 void writeColourTable(ByteWriter& out, const std::vector<Colour>& colours);
-void writeIndexedRows(ByteWriter& out, const Canvas& picture, int bitsPerPixel);
+void writeIndexedRows(ByteWriter& out, const IndexedPicture& picture, int bitsPerPixel);
 
 }  // namespace art

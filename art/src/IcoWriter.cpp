@@ -17,7 +17,7 @@ std::vector<Colour> iconColourTable(std::vector<Colour> colours, std::uint8_t tr
     return colours;
 }
 
-void writeAndMask(ByteWriter& out, const Canvas& picture, std::uint8_t transparent) {
+void writeAndMask(ByteWriter& out, const IndexedPicture& picture, std::uint8_t transparent) {
     const std::uint32_t rowBytes = dibRowBytes(picture.width(), 1);
     for (int y = picture.height() - 1; y >= 0; --y) {
         std::vector<std::uint8_t> row(rowBytes, 0);
@@ -32,7 +32,8 @@ void writeAndMask(ByteWriter& out, const Canvas& picture, std::uint8_t transpare
 
 constexpr int pngSize = 256;
 
-std::vector<std::uint8_t> encodeBitmap(const Canvas& picture, const std::vector<Colour>& colours,
+std::vector<std::uint8_t> encodeBitmap(const IndexedPicture& picture,
+                                       const std::vector<Colour>& colours,
                                        std::uint8_t transparent) {
     ByteWriter image;
     // An icon's header counts the rows of the colour image and of the mask together.
@@ -51,7 +52,7 @@ struct StoredImage {
     std::uint16_t bitsPerPixel;
 };
 
-StoredImage storedImage(const Canvas& picture, const std::vector<Colour>& colours,
+StoredImage storedImage(const IndexedPicture& picture, const std::vector<Colour>& colours,
                         std::uint8_t transparent) {
     if (picture.width() == pngSize) {
         return {encodeRgbaPng(picture, colours, transparent), 32};
@@ -61,13 +62,13 @@ StoredImage storedImage(const Canvas& picture, const std::vector<Colour>& colour
 
 }  // namespace
 
-std::vector<std::uint8_t> encodeIco(const std::vector<Canvas>& pictures,
+std::vector<std::uint8_t> encodeIco(const std::vector<IndexedPicture>& pictures,
                                     const std::vector<Colour>& colours, std::uint8_t transparent) {
     if (pictures.empty() || colours.size() > 256) {
         throw std::invalid_argument("icon needs one to many images of up to 256 colours");
     }
     std::vector<StoredImage> images;
-    for (const Canvas& picture : pictures) {
+    for (const IndexedPicture& picture : pictures) {
         if (picture.width() > 256 || picture.height() > 256) {
             throw std::invalid_argument("icon image too large");
         }

@@ -87,13 +87,13 @@ int scaled(int measure, int size) {
 }
 
 // Grass below the horizon of the icon `size` across, wherever there is sky.
-void paintGround(Canvas& c, const Palette& p, int horizon, int size) {
+void paintGround(IndexedPicture& c, const Palette& p, int horizon, int size) {
     c.replace(0, horizon, c.width(), c.height() - horizon, p.index("sky"), p.index("grass"));
     c.replace(0, horizon, c.width(), scaled(2, size), p.index("grass"), p.index("grass-dark"));
 }
 
 // A rounded tile of sky and grass for the ball to fly across.
-void paintTile(Canvas& c, const Palette& p, int size) {
+void paintTile(IndexedPicture& c, const Palette& p, int size) {
     const int r = scaled(8, size);
     c.fillRect(r, 0, size - 2 * r, size, p.index("sky"));
     c.fillRect(0, r, size, size - 2 * r, p.index("sky"));
@@ -107,7 +107,7 @@ void paintTile(Canvas& c, const Palette& p, int size) {
 
 // The ball and its speed lines as the tiled icon `size` across places them, that icon's
 // top-left corner at (left, top). The lines end at its right edge.
-void paintFlyingBall(Canvas& c, const ArtSources& s, int left, int top, int size) {
+void paintFlyingBall(IndexedPicture& c, const ArtSources& s, int left, int top, int size) {
     const Palette& p = s.iconColours;
     const Ball ball = ballFor(s, size);
     const int nudge = scaled(2, size);
@@ -123,10 +123,10 @@ void paintFlyingBall(Canvas& c, const ArtSources& s, int left, int top, int size
 
 }  // namespace
 
-Canvas drawIcon(const ArtSources& s, int size) {
+IndexedPicture drawIcon(const ArtSources& s, int size) {
     const Palette& p = s.iconColours;
     const std::uint8_t key = p.indexOfSymbol('.');
-    Canvas c(size, size, key);
+    IndexedPicture c(size, size, key);
     if (size < smallestTiled) {
         const Ball ball = ballFor(s, size);
         c.draw(renderGrid(*ball.grid, p, ball.scale), ball.gridX((size - ball.width()) / 2),
@@ -138,13 +138,13 @@ Canvas drawIcon(const ArtSources& s, int size) {
     return c;
 }
 
-Canvas drawMaskableIcon(const ArtSources& s, int size) {
+IndexedPicture drawMaskableIcon(const ArtSources& s, int size) {
     const Palette& p = s.iconColours;
     // The tiled icon's composition at two thirds of the size keeps the speed lines'
     // far corners inside the circle, the ball well within it.
     const int inner = size * 2 / 3;
     const int margin = (size - inner) / 2;
-    Canvas c(size, size, p.index("sky"));
+    IndexedPicture c(size, size, p.index("sky"));
     paintGround(c, p, margin + scaled(34, inner), inner);
     paintFlyingBall(c, s, margin, margin, inner);
     return c;

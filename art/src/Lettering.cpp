@@ -68,11 +68,12 @@ bool nearInk(const Ink& ink, int x, int y, int radius) {
     return false;
 }
 
-void paintInk(Canvas& canvas, const Ink& ink, int x, int y, int grow, std::uint8_t colour) {
+void paintInk(IndexedPicture& picture, const Ink& ink, int x, int y, int grow,
+              std::uint8_t colour) {
     for (int iy = -grow; iy < ink.height + grow; ++iy) {
         for (int ix = -grow; ix < ink.width + grow; ++ix) {
             if (nearInk(ink, ix, iy, grow)) {
-                canvas.set(x + ix, y + iy, colour);
+                picture.set(x + ix, y + iy, colour);
             }
         }
     }
@@ -88,22 +89,22 @@ int textWidth(const GlyphSet& glyphs, std::string_view text, const TextStyle& st
     return width > 0 ? width - style.spacing : 0;
 }
 
-void drawText(Canvas& canvas, const GlyphSet& glyphs, std::string_view text, int x, int y,
+void drawText(IndexedPicture& picture, const GlyphSet& glyphs, std::string_view text, int x, int y,
               const TextStyle& style) {
     const Ink ink = inkOf(glyphs, text, style);
     if (style.shadow > 0) {
-        paintInk(canvas, ink, x + style.shadow, y + style.shadow, style.outline,
+        paintInk(picture, ink, x + style.shadow, y + style.shadow, style.outline,
                  style.shadowColour);
     }
     if (style.outline > 0) {
-        paintInk(canvas, ink, x, y, style.outline, style.outlineColour);
+        paintInk(picture, ink, x, y, style.outline, style.outlineColour);
     }
-    paintInk(canvas, ink, x, y, 0, style.fill);
+    paintInk(picture, ink, x, y, 0, style.fill);
 }
 
-void drawTextCentred(Canvas& canvas, const GlyphSet& glyphs, std::string_view text, int centreX,
-                     int y, const TextStyle& style) {
-    drawText(canvas, glyphs, text, centreX - textWidth(glyphs, text, style) / 2, y, style);
+void drawTextCentred(IndexedPicture& picture, const GlyphSet& glyphs, std::string_view text,
+                     int centreX, int y, const TextStyle& style) {
+    drawText(picture, glyphs, text, centreX - textWidth(glyphs, text, style) / 2, y, style);
 }
 
 }  // namespace art

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "Canvas.h"
+#include "IndexedPicture.h"
 #include "PixelGrid.h"
 
 namespace art {
@@ -24,9 +24,9 @@ struct TextStyle {
 };
 
 int textWidth(const GlyphSet& glyphs, std::string_view text, const TextStyle& style);
-void drawText(Canvas& canvas, const GlyphSet& glyphs, std::string_view text, int x, int y,
+void drawText(IndexedPicture& picture, const GlyphSet& glyphs, std::string_view text, int x, int y,
               const TextStyle& style);
-void drawTextCentred(Canvas& canvas, const GlyphSet& glyphs, std::string_view text, int centreX,
-                     int y, const TextStyle& style);
+void drawTextCentred(IndexedPicture& picture, const GlyphSet& glyphs, std::string_view text,
+                     int centreX, int y, const TextStyle& style);
 
 }  // namespace art

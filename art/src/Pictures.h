@@ -1,18 +1,18 @@
 #pragma once
 
 #include "ArtSources.h"
-#include "Canvas.h"
+#include "IndexedPicture.h"
 
 namespace art {
 
 // The composed pictures, each in the colours of its own palette in ArtSources.
-Canvas drawTitlePicture(const ArtSources& sources);
-Canvas drawPlayField(const ArtSources& sources);
+IndexedPicture drawTitlePicture(const ArtSources& sources);
+IndexedPicture drawPlayField(const ArtSources& sources);
 // The application icon, `size` pixels square.
-Canvas drawIcon(const ArtSources& sources, int size);
+IndexedPicture drawIcon(const ArtSources& sources, int size);
 // The icon for a system that cuts it to a shape of its own (a circle, a rounded square):
 // sky and grass to every edge, the ball and its lines inside the central circle 80 % across
 // that every such shape keeps.
-Canvas drawMaskableIcon(const ArtSources& sources, int size);
+IndexedPicture drawMaskableIcon(const ArtSources& sources, int size);
 
 }  // namespace art

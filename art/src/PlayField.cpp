@@ -24,7 +24,7 @@ constexpr int boardTop = 406;
 constexpr int boardWidth = 432;
 constexpr int boardHeight = 36;
 
-void paintSkyAndLand(Canvas& c, const Palette& p) {
+void paintSkyAndLand(IndexedPicture& c, const Palette& p) {
     paintSky(c,
              {p.index("sky-1"), p.index("sky-2"), p.index("sky-3"), p.index("sky-4"),
               p.index("sky-5"), p.index("sky-6")},
@@ -44,7 +44,7 @@ void paintSkyAndLand(Canvas& c, const Palette& p) {
 }
 
 // A darker strip behind the power bar, with a tick every 40 pixels (10 clicks).
-void paintPowerTrack(Canvas& c, const Palette& p) {
+void paintPowerTrack(IndexedPicture& c, const Palette& p) {
     c.fillRect(0, 0, width, hudBottom, p.index("hud"));
     c.fillRect(0, hudBottom, width, 1, p.index("hud-edge"));
     for (int x = 40; x < width; x += 40) {
@@ -52,7 +52,7 @@ void paintPowerTrack(Canvas& c, const Palette& p) {
     }
 }
 
-void paintTrack(Canvas& c, const Palette& p) {
+void paintTrack(IndexedPicture& c, const Palette& p) {
     c.fillRect(0, trackTop, width, trackBottom - trackTop, p.index("dirt"));
     c.fillRect(0, trackTop, width, 2, p.index("dirt-dark"));
     c.fillRect(0, trackBottom - 2, width, 2, p.index("dirt-dark"));
@@ -62,7 +62,7 @@ void paintTrack(Canvas& c, const Palette& p) {
                p.index("chalk"));
 }
 
-void paintSign(Canvas& c, const ArtSources& s, int metres) {
+void paintSign(IndexedPicture& c, const ArtSources& s, int metres) {
     const Palette& p = s.fieldColours;
     const int x = ballStartCentreX - metres;
     const std::string label = std::to_string(metres);
@@ -74,7 +74,7 @@ void paintSign(Canvas& c, const ArtSources& s, int metres) {
     drawTextCentred(c, s.smallFont, label, x + 1, trackTop - 34, digits);
 }
 
-void paintDistanceMarks(Canvas& c, const ArtSources& s) {
+void paintDistanceMarks(IndexedPicture& c, const ArtSources& s) {
     for (int metres = 50; metres < ballStartCentreX; metres += 50) {
         if (metres % 100 == 0 && ballStartCentreX - metres >= 20) {
             paintSign(c, s, metres);
@@ -87,7 +87,7 @@ void paintDistanceMarks(Canvas& c, const ArtSources& s) {
 }
 
 // A dark board behind the message line keeps its white letters readable.
-void paintMessageBoard(Canvas& c, const Palette& p) {
+void paintMessageBoard(IndexedPicture& c, const Palette& p) {
     const std::uint8_t wood = p.index("wood");
     const std::uint8_t woodDark = p.index("wood-dark");
     c.fillRect(boardLeft + 30, boardTop + boardHeight, 8, 22, woodDark);
@@ -100,9 +100,9 @@ void paintMessageBoard(Canvas& c, const Palette& p) {
 
 }  // namespace
 
-Canvas drawPlayField(const ArtSources& s) {
+IndexedPicture drawPlayField(const ArtSources& s) {
     const Palette& p = s.fieldColours;
-    Canvas c(width, height, p.index("sky-1"));
+    IndexedPicture c(width, height, p.index("sky-1"));
     paintSkyAndLand(c, p);
     paintPowerTrack(c, p);
     paintTrack(c, p);

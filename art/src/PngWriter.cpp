@@ -30,7 +30,7 @@ void writeChunk(ByteWriter& out, std::string_view type, const std::vector<std::u
 
 // Filter "none" on every row: flat pixel art repeats whole runs, which deflate finds as
 // well unfiltered as through any filter.
-std::vector<std::uint8_t> filteredRows(const Canvas& picture, const PixelBytes& bytesOf) {
+std::vector<std::uint8_t> filteredRows(const IndexedPicture& picture, const PixelBytes& bytesOf) {
     std::vector<std::uint8_t> raw;
     for (int y = 0; y < picture.height(); ++y) {
         raw.push_back(0);
@@ -65,7 +65,7 @@ std::vector<std::uint8_t> deflated(const std::vector<std::uint8_t>& raw) {
     return out;
 }
 
-ByteWriter startPng(const Canvas& picture, ColourType type) {
+ByteWriter startPng(const IndexedPicture& picture, ColourType type) {
     ByteWriter out;
     out.append({0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'});
     ByteWriter header;
@@ -76,7 +76,7 @@ ByteWriter startPng(const Canvas& picture, ColourType type) {
     return out;
 }
 
-std::vector<std::uint8_t> finishPng(ByteWriter& out, const Canvas& picture,
+std::vector<std::uint8_t> finishPng(ByteWriter& out, const IndexedPicture& picture,
                                     const PixelBytes& bytesOf) {
     writeChunk(out, "IDAT", deflated(filteredRows(picture, bytesOf)));
     writeChunk(out, "IEND", {});
@@ -85,8 +85,8 @@ std::vector<std::uint8_t> finishPng(ByteWriter& out, const Canvas& picture,
 
 }  // namespace
 
-std::vector<std::uint8_t> encodePng(const Canvas& picture, const std::vector<Colour>& colours,
-                                    std::uint8_t transparent) {
+std::vector<std::uint8_t> encodePng(const IndexedPicture& picture,
+                                    const std::vector<Colour>& colours, std::uint8_t transparent) {
     ByteWriter out = startPng(picture, indexed);
     std::vector<std::uint8_t> plte;
     PixelBytes indices;
@@ -101,7 +101,8 @@ std::vector<std::uint8_t> encodePng(const Canvas& picture, const std::vector<Col
     return finishPng(out, picture, indices);
 }
 
-std::vector<std::uint8_t> encodeRgbaPng(const Canvas& picture, const std::vector<Colour>& colours,
+std::vector<std::uint8_t> encodeRgbaPng(const IndexedPicture& picture,
+                                        const std::vector<Colour>& colours,
                                         std::uint8_t transparent) {
     ByteWriter out = startPng(picture, rgba);
     PixelBytes spelled;

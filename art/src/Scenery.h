@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Canvas.h"
+#include "IndexedPicture.h"
 
 namespace art {
 
@@ -11,19 +11,20 @@ namespace art {
 // Colours are palette indices; the title passes few, the field many.
 
 // Horizontal bands, top to bottom, with a checkered seam between neighbours.
-void paintSky(Canvas& canvas, const std::vector<std::uint8_t>& bands, int top, int bottom);
+void paintSky(IndexedPicture& picture, const std::vector<std::uint8_t>& bands, int top, int bottom);
 
 // A flat-bottomed cumulus `width` wide whose base line is at `baseY`.
-void paintCloud(Canvas& canvas, int x, int baseY, int width, std::uint8_t body, std::uint8_t shade);
+void paintCloud(IndexedPicture& picture, int x, int baseY, int width, std::uint8_t body,
+                std::uint8_t shade);
 
 // Two ranges of rounded hills standing on the horizon.
-void paintHills(Canvas& canvas, int horizon, std::uint8_t far, std::uint8_t near);
+void paintHills(IndexedPicture& picture, int horizon, std::uint8_t far, std::uint8_t near);
 
 // Mown stripes that widen towards the viewer.
-void paintMeadow(Canvas& canvas, int top, std::uint8_t grass, std::uint8_t stripe);
+void paintMeadow(IndexedPicture& picture, int top, std::uint8_t grass, std::uint8_t stripe);
 
 // Small two-pixel flowers scattered over a rectangle, the same ones every time.
-void scatterFlowers(Canvas& canvas, int x, int y, int w, int h, int count,
+void scatterFlowers(IndexedPicture& picture, int x, int y, int w, int h, int count,
                     const std::vector<std::uint8_t>& colours, std::uint32_t seed);
 
 }  // namespace art

@@ -6,7 +6,7 @@
 
 namespace art {
 
-Canvas drawSprite(const Grid& grid, const Palette& spriteColours) {
+IndexedPicture drawSprite(const Grid& grid, const Palette& spriteColours) {
     if (grid.width * spriteScale != spriteWidth || grid.height * spriteScale != spriteHeight) {
         throw std::runtime_error("sprite grid is not 32 × 48");
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Canvas.h"
+#include "IndexedPicture.h"
 #include "Palette.h"
 #include "PixelGrid.h"
 
@@ -13,6 +13,6 @@ inline constexpr char spriteKeySymbol = '.';
 
 // A sprite for a 64 × 96 box. The game treats the bottom-left pixel's colour as
 // see-through, so the grid must start its last row with the key symbol.
-Canvas drawSprite(const Grid& grid, const Palette& spriteColours);
+IndexedPicture drawSprite(const Grid& grid, const Palette& spriteColours);
 
 }  // namespace art

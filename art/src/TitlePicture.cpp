@@ -11,7 +11,7 @@ constexpr int width = 640;
 constexpr int height = 480;
 constexpr int horizon = 318;
 
-void paintWorld(Canvas& c, const Palette& p) {
+void paintWorld(IndexedPicture& c, const Palette& p) {
     const std::uint8_t white = p.index("white");
     paintCloud(c, 24, 190, 130, white, white);
     paintCloud(c, 486, 168, 120, white, white);
@@ -25,18 +25,18 @@ void paintWorld(Canvas& c, const Palette& p) {
 
 // The thrower mid-throw, three times its sprite size, with the ball flying off
 // up and to the left.
-void paintFigure(Canvas& c, const ArtSources& s) {
+void paintFigure(IndexedPicture& c, const ArtSources& s) {
     const Palette& p = s.titleColours;
     const int key = p.indexOfSymbol('.');
     const int scale = 3;
-    const Canvas thrower = renderGrid(s.throwerThrowing, p, scale);
-    const Canvas ball = renderGrid(s.ball, p, scale);
+    const IndexedPicture thrower = renderGrid(s.throwerThrowing, p, scale);
+    const IndexedPicture ball = renderGrid(s.ball, p, scale);
     const int feetY = 392;
     c.draw(thrower, width / 2 - thrower.width() / 2 + 20, feetY - thrower.height(), key);
     c.draw(ball, width / 2 - ball.width() - 40, feetY - thrower.height() - 120, key);
 }
 
-void paintTexts(Canvas& c, const ArtSources& s) {
+void paintTexts(IndexedPicture& c, const ArtSources& s) {
     const Palette& p = s.titleColours;
     TextStyle title{5, 10, p.index("yellow"), 4, p.index("navy"), 5, p.index("red")};
     drawTextCentred(c, s.kana, "ポクタラ", width / 2, 34, title);
@@ -45,7 +45,7 @@ void paintTexts(Canvas& c, const ArtSources& s) {
 }
 
 // Our own mark: a ball in a navy roundel beside two capitals.
-void paintMakersMark(Canvas& c, const ArtSources& s) {
+void paintMakersMark(IndexedPicture& c, const ArtSources& s) {
     const Palette& p = s.titleColours;
     const int x = 566;
     const int y = 452;
@@ -58,8 +58,8 @@ void paintMakersMark(Canvas& c, const ArtSources& s) {
 
 }  // namespace
 
-Canvas drawTitlePicture(const ArtSources& s) {
-    Canvas c(width, height, s.titleColours.index("sky"));
+IndexedPicture drawTitlePicture(const ArtSources& s) {
+    IndexedPicture c(width, height, s.titleColours.index("sky"));
     paintWorld(c, s.titleColours);
     paintFigure(c, s);
     paintTexts(c, s);

@@ -48,7 +48,7 @@ void renderAll(const art::ArtSources& s, const fs::path& root) {
     // Windows picks the size each place wants at the screen's scale: 16 to 32 px are the
     // small icon at 100 to 200 %, 32 to 64 the large one, 256 Explorer's largest views.
     // The 48 px image is the window's and the taskbar's at 100 %.
-    std::vector<Canvas> windowsSizes;
+    std::vector<IndexedPicture> windowsSizes;
     for (int size : {16, 20, 24, 32, 40, 48, 64, 256}) {
         windowsSizes.push_back(drawIcon(s, size));
     }

@@ -32,7 +32,7 @@ std::vector<Colour> greys(int n) {
 // 3 pixels wide: 4-bit rows need padding to 4 bytes, and the first pixel goes in
 // the high nibble.
 TEST(BmpWriter, FourBitRowsArePackedPaddedAndBottomUp) {
-    Canvas c(3, 2, 0);
+    IndexedPicture c(3, 2, 0);
     c.set(0, 0, 8);  // top-left
     c.set(2, 1, 5);  // bottom-right
     const Bytes bmp = encodeBmp(c, greys(9), 4);
@@ -55,12 +55,12 @@ TEST(BmpWriter, FourBitRowsArePackedPaddedAndBottomUp) {
 }
 
 TEST(BmpWriter, RejectsColoursTheDepthCannotHold) {
-    EXPECT_THROW(encodeBmp(Canvas(1, 1, 0), greys(17), 4), std::invalid_argument);
-    EXPECT_THROW(encodeBmp(Canvas(1, 1, 16), greys(16), 4), std::invalid_argument);
+    EXPECT_THROW(encodeBmp(IndexedPicture(1, 1, 0), greys(17), 4), std::invalid_argument);
+    EXPECT_THROW(encodeBmp(IndexedPicture(1, 1, 16), greys(16), 4), std::invalid_argument);
 }
 
 TEST(IcoWriter, MasksTheTransparentColourAndBlackensIt) {
-    Canvas c(48, 48, 3);
+    IndexedPicture c(48, 48, 3);
     c.set(0, 47, 0);  // bottom-left, the first pixel stored
     c.set(9, 47, 0);
     const Bytes ico = encodeIco({c}, greys(4), 0);
@@ -86,7 +86,8 @@ TEST(IcoWriter, MasksTheTransparentColourAndBlackensIt) {
 // Each directory entry must point at its own image, one after the other; a 16 px mask
 // row is padded to four bytes like any other row.
 TEST(IcoWriter, DirectoryPointsAtEachImageInTurn) {
-    const Bytes ico = encodeIco({Canvas(16, 16, 1), Canvas(32, 32, 1)}, greys(2), 0);
+    const Bytes ico =
+        encodeIco({IndexedPicture(16, 16, 1), IndexedPicture(32, 32, 1)}, greys(2), 0);
     ASSERT_EQ(ico[4], 2);
     const std::size_t small = 40 + 256 * 4 + 16 * 16 + 16 * 4;
     const std::size_t large = 40 + 256 * 4 + 32 * 32 + 32 * 4;
@@ -129,7 +130,7 @@ Bytes inflated(const Bytes& z, std::size_t size) {
 
 // A picture whose rows differ, so a row swapped, shifted or lost shows.
 TEST(PngWriter, RoundTripsThroughInflate) {
-    Canvas c(300, 200, 1);
+    IndexedPicture c(300, 200, 1);
     for (int y = 0; y < 200; ++y) {
         c.set(y % 300, y, 2);
     }
@@ -158,10 +159,10 @@ TEST(PngWriter, RoundTripsThroughInflate) {
 // Windows reads a 256 px image only as a PNG of red, green, blue and alpha, with no mask,
 // and finds it by the directory alone.
 TEST(IcoWriter, StoresTheLargestImageAsAnRgbaPng) {
-    Canvas large(256, 256, 2);
+    IndexedPicture large(256, 256, 2);
     large.set(0, 0, 0);
     large.set(255, 255, 1);
-    const Bytes ico = encodeIco({Canvas(16, 16, 1), large}, greys(3), 0);
+    const Bytes ico = encodeIco({IndexedPicture(16, 16, 1), large}, greys(3), 0);
     ASSERT_EQ(ico[4], 2);
     const std::size_t entry = 6 + 16;
     EXPECT_EQ(ico[entry], 0);  // 256 px is written as 0

@@ -61,7 +61,7 @@ TEST(CommittedSources, SpritesAreKeyedAndStandOnTheirBoxBottom) {
     const ArtSources s = loadSources(ART_SOURCES_DIR);
     const std::uint8_t key = s.spriteColours.indexOfSymbol(spriteKeySymbol);
     for (const Grid* g : {&s.throwerWaiting, &s.throwerThrowing, &s.throwerCheering, &s.ball}) {
-        const Canvas sprite = drawSprite(*g, s.spriteColours);
+        const IndexedPicture sprite = drawSprite(*g, s.spriteColours);
         EXPECT_EQ(sprite.at(0, spriteHeight - 1), key);
         bool standing = false;
         for (int x = 0; x < spriteWidth; ++x) {
@@ -78,7 +78,7 @@ TEST(CommittedSources, MaskableIconKeepsTheFigureInsideTheSafeCircle) {
     const ArtSources s = loadSources(ART_SOURCES_DIR);
     const Palette& p = s.iconColours;
     const int size = 512;
-    const Canvas icon = drawMaskableIcon(s, size);
+    const IndexedPicture icon = drawMaskableIcon(s, size);
     const std::vector<std::uint8_t> background{p.index("sky"), p.index("grass"),
                                                p.index("grass-dark")};
     int outlineInside = 0;
