@@ -37,8 +37,8 @@ class TimedEvents : public ui::BackendEvents {
     void pressed(const ui::Press& press) override {
         time([&] { inner->pressed(press); });
     }
-    void released(ui::Point where) override {
-        time([&] { inner->released(where); });
+    void released(const ui::Release& release) override {
+        time([&] { inner->released(release); });
     }
     void menuChosen(int command) override {
         time([&] { inner->menuChosen(command); });

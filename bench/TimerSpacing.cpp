@@ -39,7 +39,7 @@ class TickRecorder : public ui::BackendEvents {
         ticks[timer].push_back(Clock::now());
     }
     void pressed(const ui::Press&) override {}
-    void released(ui::Point) override {}
+    void released(const ui::Release&) override {}
     void menuChosen(int) override {}
     void closeRequested() override {}
     const ui::Picture& compose(ui::Rect) override { return frame_; }

@@ -38,6 +38,10 @@ struct WindowDescription {
 // A moment on a backend's steady clock, in milliseconds from an origin of its own.
 using Moment = double;
 
+// Which mouse, finger or pen a press or release is of. A system with one pointer gives
+// every press and release the same.
+using PointerId = int;
+
 // A left-button, finger or pen press.
 struct Press {
     Point where;
@@ -45,6 +49,13 @@ struct Press {
     // Where the system itself tells the second press of a double-click, its word; without
     // it the layer decides.
     std::optional<bool> secondOfDoubleClick;
+    PointerId pointer = 0;
+};
+
+// The end of the press by the same pointer.
+struct Release {
+    Point where;
+    PointerId pointer = 0;
 };
 
 enum class MessageIcon { information, error };
@@ -66,7 +77,7 @@ class BackendEvents {
     virtual ~BackendEvents() = default;
 
     virtual void pressed(const Press& press) = 0;
-    virtual void released(Point where) = 0;
+    virtual void released(const Release& release) = 0;
     virtual void menuChosen(int command) = 0;
     virtual void closeRequested() = 0;
     // The time asked for by wakeAt has come.

@@ -79,13 +79,13 @@ void Application::pressed(const Press& press) {
                             ? *press.secondOfDoubleClick
                             : doubleClicks_.isSecond(press.where, press.at);
     if (mainForm_) {
-        dispatch([&] { mainForm_->press(press.where, second); });
+        dispatch([&] { mainForm_->press(press.pointer, press.where, second); });
     }
 }
 
-void Application::released(Point where) {
+void Application::released(const Release& release) {
     if (mainForm_) {
-        dispatch([&] { mainForm_->release(where); });
+        dispatch([&] { mainForm_->release(release.pointer, release.where); });
     }
 }
 

@@ -44,7 +44,7 @@ class Application : public BackendEvents, public FormHost {
     TimerSchedule& timers() override { return timers_; }
 
     void pressed(const Press& press) override;
-    void released(Point where) override;
+    void released(const Release& release) override;
     void menuChosen(int command) override;
     void closeRequested() override;
     void timersDue() override;

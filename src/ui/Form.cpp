@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <utility>
 
 namespace ui {
 
@@ -83,16 +82,20 @@ Control* Form::topmostAt(Point where) const {
     return nullptr;
 }
 
-// The release belongs to the control that took the press; it clicks only inside that
-// control's box, and never after the second press of a double-click.
-void Form::press(Point where, bool secondOfDoubleClick) {
-    pressed_ = topmostAt(where);
-    clickArmed_ = !secondOfDoubleClick;
+// A release belongs to the control that its pointer's press took; it clicks only inside
+// that control's box, and never after the second press of a double-click.
+void Form::press(PointerId pointer, Point where, bool secondOfDoubleClick) {
+    held_[pointer] = {topmostAt(where), !secondOfDoubleClick};
 }
 
-void Form::release(Point where) {
-    Control* control = std::exchange(pressed_, nullptr);
-    if (control && clickArmed_ && control->box().contains(where) && control->OnClick) {
+void Form::release(PointerId pointer, Point where) {
+    const auto held = held_.find(pointer);
+    if (held == held_.end()) {
+        return;
+    }
+    const auto [control, clickArmed] = held->second;
+    held_.erase(held);
+    if (control && clickArmed && control->box().contains(where) && control->OnClick) {
         control->OnClick();
     }
 }

@@ -47,8 +47,9 @@ class Form : public ControlOwner {
     // may not need it) is on the screen.
     void prepareFrame();
 
-    void press(Point where, bool secondOfDoubleClick);
-    void release(Point where);
+    // Each pointer's release goes with its own press.
+    void press(PointerId pointer, Point where, bool secondOfDoubleClick);
+    void release(PointerId pointer, Point where);
     Timer* timerFor(int systemTimer);
     MenuItem* menuItem(int command);
 
@@ -83,8 +84,12 @@ class Form : public ControlOwner {
     // straight from a picture since.
     Rect stale_;
     const Picture* shown_ = &frame_;
-    Control* pressed_ = nullptr;
-    bool clickArmed_ = false;
+    // What each pointer now down pressed on, and whether its release may click.
+    struct HeldPress {
+        Control* control = nullptr;
+        bool clickArmed = false;
+    };
+    std::map<PointerId, HeldPress> held_;
 
     Control* topmostAt(Point where) const;
     Rect clientArea() const { return {0, 0, window_.clientWidth, window_.clientHeight}; }

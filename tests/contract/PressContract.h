@@ -18,6 +18,7 @@ namespace contract {
 
 struct Step {
     bool press = false;
+    ui::PointerId pointer = 1;
     ui::Point at;
     int ms = 0;
 };
@@ -26,6 +27,7 @@ struct PressCase {
     std::string name;
     int clicks = 0;
     bool mouseOnly = false;
+    bool severalFingers = false;
     int repeats = 1;
     int every = 0;
     std::vector<Step> steps;
@@ -42,10 +44,13 @@ inline std::vector<PressCase> readPressCases() {
             continue;
         }
         c.mouseOnly = pointers == "mouse";
+        c.severalFingers = pointers == "fingers";
         std::string kind;
         Step step;
         while (fields >> kind >> step.at.x >> step.at.y >> step.ms) {
-            step.press = kind == "press";
+            const auto colon = kind.find(':');
+            step.press = kind.substr(0, colon) == "press";
+            step.pointer = colon == std::string::npos ? 1 : std::stoi(kind.substr(colon + 1));
             c.steps.push_back(step);
         }
         cases.push_back(c);
@@ -72,6 +77,11 @@ class PressDriver {
     // Input at client pixels, `ms` on the driver's input clock, which only runs forward.
     virtual void press(ui::Point at, int ms) = 0;
     virtual void release(ui::Point at, int ms) = 0;
+    // A driver whose system has several pointers down at once is given the cases that need
+    // them, and each step's pointer; one that has not gives every step to its one pointer.
+    virtual bool severalPointers() const { return false; }
+    virtual void pressOf(ui::PointerId, ui::Point at, int ms) { press(at, ms); }
+    virtual void releaseOf(ui::PointerId, ui::Point at, int ms) { release(at, ms); }
     // Lets the backend deliver what it has been given.
     virtual void settle() = 0;
 };
@@ -81,14 +91,17 @@ inline void runPressCases(PressDriver& driver, const PressForm& form) {
     constexpr int caseSpacing = 10'000;  // ms
     int start = caseSpacing;
     for (const auto& c : readPressCases()) {
+        if (c.severalFingers && !driver.severalPointers()) {
+            continue;
+        }
         const int before = form.clicks;
         for (int round = 0; round < c.repeats; ++round) {
             for (const auto& step : c.steps) {
                 const int ms = start + round * c.every + step.ms;
                 if (step.press) {
-                    driver.press(step.at, ms);
+                    driver.pressOf(step.pointer, step.at, ms);
                 } else {
-                    driver.release(step.at, ms);
+                    driver.releaseOf(step.pointer, step.at, ms);
                 }
             }
         }

@@ -58,7 +58,7 @@ class TimerRig : public ui::BackendEvents {
 
     void timersDue() override { schedule.wake(); }
     void pressed(const ui::Press&) override {}
-    void released(ui::Point) override {}
+    void released(const ui::Release&) override {}
     void menuChosen(int) override {}
     void closeRequested() override {}
     const ui::Picture& compose(ui::Rect) override { return frame_; }

@@ -89,3 +89,21 @@ TEST(PressRouting, EmptySpriteBoxesCatchPressesFromTheStart) {
 }
 
 }  // namespace
+
+// Each finger's release goes with its own press, wherever the other finger is: the one
+// that pressed on the thrower counts nothing released over the background, the one that
+// pressed on the background counts released over the thrower; a release with no press of
+// its pointer does nothing.
+TEST(PressRouting, EachPointersReleaseGoesWithItsOwnPress) {
+    Program p;
+    p.startCountdown();
+    p.backend.press(1, Program::thrower);
+    p.backend.advance(100);
+    p.backend.press(2, Program::background);
+    p.backend.release(1, Program::background);
+    EXPECT_EQ(p.state().clicks, 0);
+    p.backend.release(2, Program::thrower);
+    EXPECT_EQ(p.state().clicks, 1);
+    p.backend.release(3, Program::background);
+    EXPECT_EQ(p.state().clicks, 1);
+}

@@ -1,4 +1,5 @@
-// The press contract on the headless backend: the layer tells double-clicks.
+// The press contract on the headless backend, with several pointers: the layer tells
+// double-clicks.
 #include "PressContract.h"
 #include "backends/headless/HeadlessBackend.h"
 
@@ -15,6 +16,15 @@ class HeadlessPressDriver : public contract::PressDriver {
     void release(ui::Point at, int ms) override {
         runTo(ms);
         headless_.release(at);
+    }
+    bool severalPointers() const override { return true; }
+    void pressOf(ui::PointerId pointer, ui::Point at, int ms) override {
+        runTo(ms);
+        headless_.press(pointer, at);
+    }
+    void releaseOf(ui::PointerId pointer, ui::Point at, int ms) override {
+        runTo(ms);
+        headless_.release(pointer, at);
     }
     void settle() override {}
 

@@ -43,7 +43,7 @@ class LoopUntil : public ui::web::WebBackend, private ui::BackendEvents {
         }
     }
     void pressed(const ui::Press& press) override { rig_->pressed(press); }
-    void released(ui::Point where) override { rig_->released(where); }
+    void released(const ui::Release& release) override { rig_->released(release); }
     void menuChosen(int command) override { rig_->menuChosen(command); }
     void closeRequested() override { rig_->closeRequested(); }
     const ui::Picture& compose(ui::Rect dirty) override { return rig_->compose(dirty); }

@@ -97,6 +97,7 @@ class Page:
             # As a player's browser is: WebDriver turns this off by default.
             options.add_experimental_option("excludeSwitches", [
                 "disable-background-timer-throttling", "disable-backgrounding-occluded-windows"])
+        self.fingers_down = {}
         self.profile = tempfile.mkdtemp(prefix="pokutara-chromium-")
         options.add_argument("--user-data-dir=" + self.profile)
         self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
@@ -185,26 +186,31 @@ class Page:
     def release(self, x, y):
         self._pointer(x, y, "pointer_up")
 
-    def real_press(self, pointer, x, y, at):
+    def real_press(self, pointer, x, y, at, finger=1):
         """A press at client pixel (x, y) as the browser takes real input, stamped `at`
-        (seconds since the epoch): `pointer` is "mouse" or "touch", a finger of its own for
-        each spot across."""
+        (seconds since the epoch): `pointer` is "mouse" or "touch"; a touch is of `finger`,
+        while the fingers already down stay down."""
         px, py = self.point(x, y)
         if pointer == "mouse":
             self._mouse("mouseMoved", px, py, at, 0)
             self._mouse("mousePressed", px, py, at, 1)
         else:
-            self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {
-                "type": "touchStart", "touchPoints": [{"x": px, "y": py, "id": x}],
-                "timestamp": at})
+            self.fingers_down[finger] = {"x": px, "y": py, "id": finger}
+            self._touch("touchStart", at)
 
-    def real_release(self, pointer, x, y, at):
+    def real_release(self, pointer, x, y, at, finger=1):
+        """The release of a press; a finger is lifted where it last touched."""
         px, py = self.point(x, y)
         if pointer == "mouse":
             self._mouse("mouseReleased", px, py, at, 0)
         else:
-            self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {
-                "type": "touchEnd", "touchPoints": [], "timestamp": at})
+            del self.fingers_down[finger]
+            # The browser lifts whichever finger the list no longer holds.
+            self._touch("touchMove" if self.fingers_down else "touchEnd", at)
+
+    def _touch(self, kind, at):
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {
+            "type": kind, "touchPoints": list(self.fingers_down.values()), "timestamp": at})
 
     def _mouse(self, kind, x, y, at, buttons):
         event = {"type": kind, "x": x, "y": y, "timestamp": at, "buttons": buttons}

@@ -14,6 +14,8 @@ BAR_ROW = 16
 WHITE = 0xFFFFFF
 # The two clicks that start the countdown, far apart in place and time.
 STARTING_SPOTS = [(60, 150), (300, 150)]
+# The table's cases each pointer takes: a mouse is one pointer, fingers are several.
+CASES_FOR = {"mouse": ("any", "mouse"), "touch": ("any", "fingers")}
 # Cases are laid out this far apart on the input clock, so none reaches into the next.
 CASE_SPACING = 5.0  # s
 
@@ -27,8 +29,10 @@ def read_cases():
                 continue
             name, clicks, pointers, repeats, every = fields[:5]
             words = fields[5:]
-            steps = [(words[i], int(words[i + 1]), int(words[i + 2]), int(words[i + 3]))
-                     for i in range(0, len(words), 4)]
+            steps = []
+            for i in range(0, len(words), 4):
+                kind, _, finger = words[i].partition(":")
+                steps.append((kind, int(finger or 1), *(int(word) for word in words[i + 1:i + 4])))
             cases.append((name, int(clicks), pointers, int(repeats), int(every), steps))
     return cases
 
@@ -58,17 +62,17 @@ class PressContractTest(unittest.TestCase):
             page.wait_until(lambda: page.script("return WebPage.wakeUpAsked"))
             counted = 0
             for name, clicks, pointers, repeats, every, steps in self.cases:
-                if pointers != "any" and pointer != "mouse":
+                if pointers not in CASES_FOR[pointer]:
                     continue
                 with self.subTest(name, pointer=pointer):
                     clock += CASE_SPACING
                     for round in range(repeats):
-                        for kind, x, y, at in steps:
+                        for kind, finger, x, y, at in steps:
                             when = clock + (round * every + at) / 1000
                             if kind == "press":
-                                page.real_press(pointer, x, y, when)
+                                page.real_press(pointer, x, y, when, finger)
                             else:
-                                page.real_release(pointer, x, y, when)
+                                page.real_release(pointer, x, y, when, finger)
                     counted += clicks
                     page.wait_until(lambda: self.bar_width(page) >= 4 * counted, timeout=2)
                     self.assertEqual(self.bar_width(page), 4 * counted)

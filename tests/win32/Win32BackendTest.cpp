@@ -272,7 +272,7 @@ class EventCounter : public ui::BackendEvents {
     void timersDue() override { timers.wake(); }
     void firstFrameShown() override { ++firstFrames; }
     void pressed(const ui::Press&) override {}
-    void released(ui::Point) override {}
+    void released(const ui::Release&) override {}
     void menuChosen(int) override {}
     void closeRequested() override {}
     const ui::Picture& compose(ui::Rect) override { return frame; }

@@ -18,9 +18,21 @@ void HeadlessBackend::press(Point where, bool secondOfDoubleClick) {
     }
 }
 
+void HeadlessBackend::press(PointerId pointer, Point where) {
+    if (!modal()) {
+        events_->pressed({where, now_, std::nullopt, pointer});
+    }
+}
+
 void HeadlessBackend::release(Point where) {
     if (!modal()) {
-        events_->released(where);
+        events_->released({where});
+    }
+}
+
+void HeadlessBackend::release(PointerId pointer, Point where) {
+    if (!modal()) {
+        events_->released({where, pointer});
     }
 }
 

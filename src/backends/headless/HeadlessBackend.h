@@ -13,8 +13,9 @@ namespace ui::headless {
 //  [ ] window    none: the description is kept for the test to read
 //  [x] frame     the composed frame, for the test to read
 //  [x] input     presses at the clock's time (left to the layer's double-click rule, or
-//                with a system's word as the test says), releases at coordinates and menu
-//                commands by caption, dropped while a box is open; close requests
+//                with a system's word as the test says), of one pointer or of several,
+//                releases at coordinates and menu commands by caption, dropped while a
+//                box is open; close requests
 //  [x] timers    a virtual clock, advanced by the test, that wakes the layer when it asks
 //  [ ] text      none drawn: each line is recorded with its box and font
 //  [x] boxes     answered by the test, which may advance the clock meanwhile, as a modal
@@ -41,10 +42,13 @@ class HeadlessBackend : public Backend {
 
     // Input, as the window system would deliver it, at the clock's time. Play-field input
     // is dropped while a modal box is open. A press comes as from a system that leaves
-    // double-clicks to the layer, or with a system's word on it.
+    // double-clicks to the layer, or with a system's word on it; without a pointer named,
+    // of the one mouse.
     void press(Point where);
     void press(Point where, bool secondOfDoubleClick);
+    void press(PointerId pointer, Point where);
     void release(Point where);
+    void release(PointerId pointer, Point where);
     void click(Point where);
     void chooseMenu(const std::string& caption);
     void requestClose();

@@ -135,7 +135,7 @@ class PlayField : public QWidget {
     void mouseDoubleClickEvent(QMouseEvent* event) override { press(event, true); }
     void mouseReleaseEvent(QMouseEvent* event) override {
         if (event->button() == Qt::LeftButton) {
-            events_.released(fromQt(event->position()));
+            events_.released({fromQt(event->position())});
         } else {
             QWidget::mouseReleaseEvent(event);
         }

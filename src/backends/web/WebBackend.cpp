@@ -18,7 +18,8 @@ enum EventKind : std::int32_t {
     boxClosed = 5
 };
 
-static_assert(offsetof(WebBackend::Event, at) == 16, "WebPage.js writes the time there");
+static_assert(offsetof(WebBackend::Event, pointer) == 12 && offsetof(WebBackend::Event, at) == 16,
+              "WebPage.js writes the pointer and the time there");
 
 // Each bridge below is one call into WebPage.js, which holds the page's side of it.
 
@@ -70,6 +71,7 @@ EM_JS(int, pageTakeEvent, (WebBackend::Event * event), {
         return 0;
     }
     HEAP32.set(next.slice(0, 3), event >> 2);
+    HEAP32[(event >> 2) + 3] = next[4] || 0;
     HEAPF64[(event >> 3) + 2] = next[3] || 0;
     return 1;
 });
@@ -218,12 +220,12 @@ void WebBackend::handle(const Event& event) {
     switch (event.kind) {
         case pressed:
             if (!modal) {
-                events_->pressed({{event.a, event.b}, event.at, std::nullopt});
+                events_->pressed({{event.a, event.b}, event.at, std::nullopt, event.pointer});
             }
             break;
         case released:
             if (!modal) {
-                events_->released({event.a, event.b});
+                events_->released({{event.a, event.b}, event.pointer});
             }
             break;
         case menuChosen:

@@ -11,9 +11,10 @@
 //                favicon, and a menu bar in HTML with its Alt keys; canvas and menu bar
 //                scaled as one to fit the page, phones included
 //  [x] frame     the layer's frame presented, changed rectangles only
-//  [x] input     left-button, single-finger or pen presses with their times (the browser's
-//                click count is not used: the layer tells double-clicks), releases wherever
-//                the pointer has gone, menu commands
+//  [x] input     presses of the left button, of every finger and of pens, with their
+//                times and pointers (the browser's click count is not used: the layer
+//                tells double-clicks), each pointer's release wherever it has gone, menu
+//                commands
 //  [x] timers    wake-ups for the layer's timers from a worker's clock, which a hidden tab
 //                does not slow down as it does the page's own timers
 //  [x] text      one line rasterised by the browser in a Japanese web face
@@ -53,7 +54,8 @@ class WebBackend : public Backend {
         std::int32_t kind;
         std::int32_t a;
         std::int32_t b;
-        Moment at;  // of a press, on the page's clock
+        PointerId pointer;  // of a press or release
+        Moment at;          // of a press, on the page's clock
     };
 
   private:

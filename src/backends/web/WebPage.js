@@ -172,10 +172,12 @@ var WebPage = {
       Math.max(0, Math.floor(((axis ? innerHeight : innerWidth) - shown[axis]) / 2)));
   },
 
-  // Every press is reported with its time, mouse, finger and pen alike; the game tells a
-  // double-click's second press itself, as the browser's click count is its own.
+  // Every press is reported with its time and its pointer, mouse, each finger and pen
+  // alike, and each pointer's release with it; the game tells a double-click's second
+  // press itself, as the browser's click count is its own. Events go in the queue as
+  // [kind, a, b, time, pointer].
   listenToPointer(canvas) {
-    let captured = null;
+    const down = new Set();
     const where = (event) => {
       const box = canvas.getBoundingClientRect();
       return [
@@ -185,20 +187,19 @@ var WebPage = {
     };
     const takesInput = () => this.running && this.boxes.length === 0;
     canvas.addEventListener("pointerdown", (event) => {
-      if (event.button !== 0 || !event.isPrimary || !takesInput()) {
+      if (event.button !== 0 || !takesInput()) {
         return;
       }
-      captured = event.pointerId;
+      down.add(event.pointerId);
       canvas.setPointerCapture(event.pointerId);
       if (event.pointerType !== "mouse") {
         event.preventDefault();
       }
-      this.enqueue([this.pressed, ...where(event), event.timeStamp]);
+      this.enqueue([this.pressed, ...where(event), event.timeStamp, event.pointerId]);
     });
     const release = (event, at) => {
-      if (event.pointerId === captured) {
-        captured = null;
-        this.enqueue([this.released, ...at, 0]);
+      if (down.delete(event.pointerId)) {
+        this.enqueue([this.released, ...at, 0, event.pointerId]);
       }
     };
     canvas.addEventListener("pointerup", (event) => release(event, where(event)));

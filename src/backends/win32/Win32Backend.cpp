@@ -193,7 +193,7 @@ LRESULT Win32Backend::Native::onPress(LPARAM position, bool secondOfDoubleClick)
 
 LRESULT Win32Backend::Native::onRelease(LPARAM position) {
     ::ReleaseCapture();
-    events->released(toScene(position, scale));
+    events->released({toScene(position, scale)});
     return 0;
 }
 
