@@ -23,10 +23,11 @@ declare -A groups=(
   [sanitize]="xvfb xauth"
   [fuzz]="clang libclang-rt-14-dev"
   # the Windows builds (their tests with GoogleTest built from its sources), and Wine with
-  # a virtual display to test them
+  # a virtual display to test them: wine64 for the 64-bit build, and for the shipped
+  # 32-bit one Wine's 32-bit loader (an i386 package: the architecture is added for it)
   [windows-build]="g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
                    binutils-mingw-w64-x86-64 googletest"
-  [windows]="wine64 xvfb xauth"
+  [windows]="wine64 wine32:i386 xvfb xauth"
   # the browser build (the backend contract's cases with GoogleTest built from its
   # sources), and a browser to test it
   [web]="emscripten googletest fonttools python3-brotli chromium chromium-driver
@@ -114,6 +115,16 @@ apt_get() {
     waited=$((waited + 5))
   done
 }
+
+# Packages of another architecture (wine32:i386) need dpkg to know that architecture.
+for package in "${missing[@]}"; do
+  architecture=${package#*:}
+  [ "$architecture" != "$package" ] || continue
+  [ "$architecture" != "$(dpkg --print-architecture)" ] || continue
+  dpkg --print-foreign-architectures | grep -qx "$architecture" && continue
+  echo "Adding the $architecture architecture to dpkg's, for ${package%%:*}"
+  "${as_root[@]}" dpkg --add-architecture "$architecture"
+done
 
 echo "Installing ${#missing[@]} Debian packages and what they need (log: $log):"
 echo "  ${missing[*]}"

@@ -1,10 +1,16 @@
 # Sourced: points Wine at the prefix named by $1 and makes it on first use, set up for a
-# virtual display with no window manager. Sets $wine and $wineserver.
+# virtual display with no window manager. $2 is the prefix's kind: win64 (the default),
+# or win32 for the 32-bit build, run by Wine's 32-bit loader. Sets $wine and $wineserver.
 export WINEPREFIX=$1
+export WINEARCH=${2:-win64}
 export WINEDEBUG=-all
 # No .NET or HTML engine: the game uses neither, and Wine would offer to download them.
 export WINEDLLOVERRIDES="mscoree,mshtml="
-wine=/usr/lib/wine/wine64
+if [ "$WINEARCH" = win32 ]; then
+  wine=/usr/lib/wine/wine
+else
+  wine=/usr/lib/wine/wine64
+fi
 wineserver=/usr/lib/wine/wineserver
 
 if [ ! -f "$WINEPREFIX/system.reg" ]; then

@@ -12,7 +12,7 @@ if cmake --list-presets | grep -q '"windows"'; then
   [ -f build-windows/CMakeCache.txt ] || cmake --preset windows >/dev/null
   # Only a build that makes the game has something to package.
   if [ -f build-windows/CPackConfig.cmake ]; then
-    cmake --build --preset windows
+    cmake --build --preset windows --target pokutara
     checks=(-DGAME_BUILD="$PWD/build" -DWINDOWS_BUILD="$PWD/build-windows")
   fi
 fi

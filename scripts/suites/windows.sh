@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The Windows builds (MinGW-w64) and their tests under Wine: the 64-bit build with every
-# portable test and the Win32 backend's own, run through wine64 and a virtual X display,
-# and the shipped 32-bit pokutara.exe (this machine cannot run 32-bit code; its imports
-# and format are checked instead). Wine gets a prefix of its own in the build folder.
+# The Windows builds (MinGW-w64) and their tests under Wine and a virtual X display: every
+# portable test and the Win32 backend's own, on the shipped 32-bit build (32-bit Wine, a
+# 32-bit prefix) and on the 64-bit build (wine64). Each build's Wine prefix is in its own
+# build folder. A machine that cannot run 32-bit programs says so in one line and counts
+# the 32-bit tests as skipped.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 scripts/install-deps.sh windows
@@ -13,18 +14,8 @@ cmake --build --preset windows
 [ -f build-windows-x64/CMakeCache.txt ] || cmake --preset windows-x64
 cmake --build --preset windows-x64
 
-. scripts/wine-prefix.sh "$PWD/build-windows-x64/wine"
-
-# One persistent server for every test, instead of one started per process; one left
-# over from an interrupted run goes first.
-"$wineserver" -k 2>/dev/null || true
-"$wineserver" -p
 xvfb=
-cleanup() {
-  [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
-  "$wineserver" -k 2>/dev/null || true
-}
-trap cleanup EXIT
+trap '[ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true' EXIT
 
 display_file=$(mktemp)
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
@@ -33,7 +24,34 @@ for _ in $(seq 50); do [ -s "$display_file" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$display_file")"
 rm -f "$display_file"
 
-# The first Wine process starts the prefix's services; test discovery must not wait on it.
-"$wine" cmd /c exit >/dev/null 2>&1 || true
+# Runs a command in a build's own prefix, with one persistent Wine server for every test
+# instead of one started per process (one left over from an interrupted run goes first).
+in_prefix() {
+  local build=$1 arch=$2
+  shift 2
+  (
+    . scripts/wine-prefix.sh "$PWD/$build/wine" "$arch"
+    "$wineserver" -k 2>/dev/null || true
+    "$wineserver" -p
+    trap '"$wineserver" -k 2>/dev/null || true' EXIT
+    # The first Wine process starts the prefix's services; test discovery must not wait on it.
+    "$wine" cmd /c exit >/dev/null 2>&1 || true
+    "$@"
+  )
+}
 
-ctest --preset windows-x64 "$@"
+status=0
+echo "--- the 64-bit build (build-windows-x64/)"
+in_prefix build-windows-x64 win64 ctest --preset windows-x64 "$@" || status=1
+
+echo "--- the 32-bit build, the one shipped (build-windows/)"
+# Wine's 32-bit loader is itself a 32-bit program: if it cannot start, nothing 32-bit can.
+if /usr/lib/wine/wine --version >/dev/null 2>&1; then
+  in_prefix build-windows win32 ctest --preset windows "$@" || status=1
+else
+  # The 32-bit build has the same tests as the 64-bit one, which can be listed.
+  count=$(in_prefix build-windows-x64 win64 ctest --preset windows-x64 -N |
+          sed -n 's/^Total Tests: //p')
+  echo "$count tests skipped: this machine cannot run 32-bit programs, so the 32-bit build's tests did not run"
+fi
+exit "$status"

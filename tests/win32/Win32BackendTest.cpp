@@ -39,6 +39,20 @@ std::wstring textOf(HWND window) {
     return text;
 }
 
+// The system's class for dialogs, message boxes among them.
+bool isMessageBox(HWND window) {
+    wchar_t kind[16] = {};
+    ::GetClassNameW(window, kind, 16);
+    return std::wstring(kind) == L"#32770";
+}
+
+BOOL CALLBACK pressOkIfBox(HWND window, LPARAM) {
+    if (isMessageBox(window)) {
+        ::PostMessageW(window, WM_COMMAND, IDOK, 0);
+    }
+    return TRUE;
+}
+
 // Dispatches this thread's messages until `done` holds; false if it never does.
 bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 20s,
                bool* quit = nullptr) {
@@ -82,20 +96,17 @@ class BoxAnswerer {
     std::atomic<bool> answered_{false};
     std::thread thread_;
 
+    static BOOL CALLBACK keepIfVisibleBox(HWND window, LPARAM found) {
+        if (isMessageBox(window) && ::IsWindowVisible(window)) {
+            *reinterpret_cast<HWND*>(found) = window;
+            return FALSE;
+        }
+        return TRUE;
+    }
+
     static HWND findBox(DWORD owner) {
         HWND found = nullptr;
-        ::EnumThreadWindows(
-            owner,
-            [](HWND window, LPARAM result) -> BOOL {
-                wchar_t kind[16] = {};
-                ::GetClassNameW(window, kind, 16);
-                if (std::wstring(kind) == L"#32770" && ::IsWindowVisible(window)) {
-                    *reinterpret_cast<HWND*>(result) = window;
-                    return FALSE;
-                }
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&found));
+        ::EnumThreadWindows(owner, keepIfVisibleBox, reinterpret_cast<LPARAM>(&found));
         return found;
     }
 
@@ -324,19 +335,7 @@ class Win32TimerDriver : public contract::TimerDriver {
     void showBox() override {
         win32_.showMessageBox({ui::MessageIcon::information, "box", "open", "OK"});
     }
-    void closeBox() override {
-        ::EnumThreadWindows(
-            ::GetCurrentThreadId(),
-            [](HWND window, LPARAM) -> BOOL {
-                wchar_t kind[16] = {};
-                ::GetClassNameW(window, kind, 16);
-                if (std::wstring(kind) == L"#32770") {
-                    ::PostMessageW(window, WM_COMMAND, IDOK, 0);
-                }
-                return TRUE;
-            },
-            0);
-    }
+    void closeBox() override { ::EnumThreadWindows(::GetCurrentThreadId(), pressOkIfBox, 0); }
 
   private:
     ui::win32::Win32Backend win32_;
