@@ -25,9 +25,17 @@ __attribute__((target("avx2"), flatten)) void decodeRowsWithAvx2(const PixelLayo
     plain::decodeRows(layout, data, zero, picture);
 }
 
-__attribute__((target("avx512f,avx512bw,prefer-vector-width=512"), flatten)) void
-decodeRowsWithAvx512(const PixelLayout& layout, std::span<const std::uint8_t> data,
-                     std::uint32_t zero, Picture& picture) {
+// gcc keeps to 256-bit registers unless a function asks for wider ones; clang has no such
+// per-function request and takes the widest its target allows.
+#ifdef __clang__
+#define POKUTARA_WIDEST_REGISTERS "avx512f,avx512bw"
+#else
+#define POKUTARA_WIDEST_REGISTERS "avx512f,avx512bw,prefer-vector-width=512"
+#endif
+
+__attribute__((target(POKUTARA_WIDEST_REGISTERS), flatten)) void decodeRowsWithAvx512(
+    const PixelLayout& layout, std::span<const std::uint8_t> data, std::uint32_t zero,
+    Picture& picture) {
     plain::decodeRows(layout, data, zero, picture);
 }
 
