@@ -11,9 +11,11 @@
 set -euo pipefail
 
 declare -A groups=(
+  # what every configuration is built with (each brings its own compiler)
+  [build]="cmake ninja-build"
   # building and running the game (the default configuration also builds its tests,
   # benchmarks and art tool, so their libraries come along; they are small)
-  [game]="cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libxkbcommon-dev
+  [game]="g++ pkg-config qt6-base-dev libgl-dev libxkbcommon-dev
           libgtest-dev libbenchmark-dev libstb-dev zlib1g-dev fonts-noto-cjk"
   # the Linux suite: the bitmap tests run once more under valgrind, and the Qt backend's
   # contract on a virtual display
@@ -32,8 +34,10 @@ declare -A groups=(
   # sources), and a browser to test it
   [web]="emscripten googletest fonttools python3-brotli chromium chromium-driver
          python3-selenium"
-  # the packages a player installs, and their checks
-  [packages]="dpkg-dev fakeroot file lintian desktop-file-utils appstream zip unzip"
+  # the .deb a player installs, and its checks
+  [deb]="dpkg-dev fakeroot file lintian desktop-file-utils appstream"
+  # the packages' suite: the .deb's checks and the Windows zip's, which unpacks it
+  [packages]="unzip"
   # bench/run: instruction counts, a virtual display for the timed windows, and clicks sent
   # and frames seen from outside them (XTEST, DAMAGE)
   [bench]="valgrind xvfb xauth libxtst-dev libxdamage-dev"
@@ -42,7 +46,8 @@ declare -A groups=(
 )
 # What each group needs of the others.
 declare -A needs=(
-  [linux]="game" [sanitize]="game" [windows]="windows-build" [packages]="game windows-build"
+  [game]="build" [linux]="game" [sanitize]="game" [fuzz]="game" [windows-build]="build"
+  [windows]="windows-build" [web]="build" [deb]="game" [packages]="deb windows-build"
   [bench]="game windows web" [screenshots]="game"
 )
 
