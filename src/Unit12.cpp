@@ -19,7 +19,12 @@ TForm12::TForm12(ui::Application& application)
           return std::uniform_int_distribution<std::int32_t>(0, bound - 1)(generator_);
       }) {
     loadLayout(asText(embeddedLayout()),
-               {{"title", embeddedTitlePicture()}, {"icon", embeddedIcon()}}, handlers());
+               {{"title", embeddedTitlePicture()}, {"icon", embeddedIcon()}}, handlers(),
+               [this] { keepComponents(); });
+}
+
+// Before the create event, so that FormCreate finds every component in place.
+void TForm12::keepComponents() {
     Image1 = &component<ui::Image>("Image1");
     Image2 = &component<ui::Image>("Image2");
     Image3 = &component<ui::Image>("Image3");

@@ -16,13 +16,13 @@ class TForm12 : public ui::Form, private game::Stage {
   public:
     explicit TForm12(ui::Application& application);
 
-    ui::Image* Image1;
-    ui::Image* Image2;
-    ui::Image* Image3;
-    ui::Shape* Shape1;
-    ui::Label* Label1;
-    ui::Timer* Timer1;
-    ui::Timer* Timer2;
+    ui::Image* Image1 = nullptr;
+    ui::Image* Image2 = nullptr;
+    ui::Image* Image3 = nullptr;
+    ui::Shape* Shape1 = nullptr;
+    ui::Label* Label1 = nullptr;
+    ui::Timer* Timer1 = nullptr;
+    ui::Timer* Timer2 = nullptr;
 
     void FormCreate();
     void Image1Click();
@@ -41,6 +41,7 @@ class TForm12 : public ui::Form, private game::Stage {
     game::Position projectileHome_;
 
     ui::Handlers handlers();
+    void keepComponents();
 
     void setMessage(const std::string& caption) override;
     void loadPicture(game::PictureBox box, const std::string& path) override;

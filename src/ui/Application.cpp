@@ -15,6 +15,7 @@ Application::~Application() = default;
 
 void Application::Initialize() {
     backend_.connect(*this);
+    initialized_ = true;
 }
 
 void Application::Run() {
@@ -48,20 +49,30 @@ std::string messageOf(const std::exception_ptr& failure) {
     }
 }
 
+std::exception_ptr failureOf(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (...) {
+        return std::current_exception();
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 // Nothing a handler throws may reach the backend's event loop. The box is shown once the
 // handler has unwound and outside any catch block, so its modal loop runs with no
-// exception in flight.
+// exception in flight. A wake-up the backend refused is asked for again after every
+// message, and after the box, which the system may have freed a timer during; only a
+// new refusal shows another box.
 void Application::dispatch(const std::function<void()>& handler) {
-    std::exception_ptr failure;
-    try {
+    auto failure = failureOf([&] {
         handler();
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure) {
+        timers_.keepAwake();
+    });
+    while (failure) {
         showError(messageOf(failure));
+        failure = failureOf([&] { timers_.keepAwake(); });
     }
 }
 
@@ -102,6 +113,7 @@ void Application::closeRequested() {
 }
 
 void Application::timersDue() {
+    showPaintFailure();
     dispatch([&] { timers_.wake(); });
 }
 
@@ -117,20 +129,30 @@ void Application::firstFrameShown() {
     }
 }
 
-// A frame that fails to draw is presented as far as it got. Its box is not shown from a
-// repaint that the box itself caused, or a failure on every repaint would stack boxes.
+// A frame that fails to draw is presented as far as it got. Its box waits until the paint
+// has ended, so that no modal loop runs inside a paint; nor is a failure shown again from
+// the repaints that the box itself causes, or boxes would stack.
 const Picture& Application::compose(Rect dirty) {
     static const Picture nothing;
     if (!mainForm_) {
         return nothing;
     }
-    if (composing_) {
-        return mainForm_->frame();
+    auto failure = failureOf([&] {
+        mainForm_->compose(dirty);
+        timers_.keepAwake();
+    });
+    if (failure && !paintFailure_) {
+        paintFailure_ = failure;
+        timers_.wakeSoon();
     }
-    composing_ = true;
-    dispatch([&] { mainForm_->compose(dirty); });
-    composing_ = false;
     return mainForm_->frame();
+}
+
+void Application::showPaintFailure() {
+    if (paintFailure_) {
+        showError(messageOf(paintFailure_));
+        paintFailure_ = nullptr;
+    }
 }
 
 }  // namespace ui

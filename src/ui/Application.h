@@ -5,6 +5,7 @@
 #include <string>
 
 #include "seam/Backend.h"
+#include "seam/Misuse.h"
 #include "ui/DoubleClicks.h"
 #include "ui/Form.h"
 #include "ui/FormHost.h"
@@ -25,6 +26,7 @@ class Application : public BackendEvents, public FormHost {
     // form created becomes the main window.
     template <class F>
     F& CreateForm() {
+        require(initialized_, "Application.Initialize must come before CreateForm");
         auto form = std::make_unique<F>(*this);
         F& created = *form;
         mainForm_ = std::move(form);
@@ -57,9 +59,13 @@ class Application : public BackendEvents, public FormHost {
     std::unique_ptr<Form> mainForm_;
     DoubleClicks doubleClicks_;
 
-    bool composing_ = false;
+    bool initialized_ = false;
+    // What a repaint raised, shown once the paint has ended; while it waits or shows,
+    // what further repaints raise is not shown again.
+    std::exception_ptr paintFailure_;
 
     void dispatch(const std::function<void()>& handler);
+    void showPaintFailure();
     void tick(int timer);
     void showError(const std::string& message);
 };

@@ -54,9 +54,11 @@ class Form : public ControlOwner {
     MenuItem* menuItem(int command);
 
   protected:
-    // Builds every component the layout names, binds handlers by name and then fires
-    // the create event.
-    void loadLayout(std::string_view layout, const Resources& resources, const Handlers& handlers);
+    // Builds every component the layout names and binds handlers by name; then lets
+    // `keepComponents` take the components the form keeps (through component()), and only
+    // then fires the create event, whose handler may use them.
+    void loadLayout(std::string_view layout, const Resources& resources, const Handlers& handlers,
+                    const std::function<void()>& keepComponents = {});
 
     // A component the layout created, by name and kind.
     template <class T>

@@ -34,7 +34,6 @@ class Form::Builder {
         attributes.finish();
     }
 
-    // Fires the create event only once every component exists.
     void finish() {
         if (form_.window_.clientWidth <= 0 || form_.window_.clientHeight <= 0) {
             throw LayoutError("the layout has no window with a client size");
@@ -48,6 +47,9 @@ class Form::Builder {
             }
         }
         form_.window_.menuBar = menuEntries(bar);
+    }
+
+    void fireCreate() const {
         if (onCreate_) {
             onCreate_();
         }
@@ -120,8 +122,12 @@ class Form::Builder {
     }
 
     void timer(const std::string& name, Attributes& attributes) {
-        auto timer = std::make_unique<Timer>(form_.host_.timers(), name,
-                                             attributes.number("interval", Timer::defaultInterval));
+        const int interval = attributes.number("interval", Timer::defaultInterval);
+        // A shorter interval would always be due again, and the loop would tick it for ever.
+        if (interval < 1) {
+            attributes.fail("interval must be at least 1 ms");
+        }
+        auto timer = std::make_unique<Timer>(form_.host_.timers(), name, interval);
         timer->OnTimer = handler(attributes, "ontimer");
         form_.timers_.push_back(std::move(timer));
     }
@@ -137,13 +143,17 @@ class Form::Builder {
     }
 };
 
-void Form::loadLayout(std::string_view layout, const Resources& resources,
-                      const Handlers& handlers) {
+void Form::loadLayout(std::string_view layout, const Resources& resources, const Handlers& handlers,
+                      const std::function<void()>& keepComponents) {
     Builder builder(*this, resources, handlers);
     for (const auto& entry : parseLayout(layout)) {
         builder.add(entry);
     }
     builder.finish();
+    if (keepComponents) {
+        keepComponents();
+    }
+    builder.fireCreate();
 }
 
 }  // namespace ui

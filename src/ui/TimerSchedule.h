@@ -17,6 +17,10 @@ namespace ui {
 //    raised) still runs; a tick that fell due meanwhile comes once, right after.
 //  - A timer stopped meanwhile ticks no more.
 //  - Ties go to the timer started first.
+//  - A wake-up the backend refuses (it has no timer to give) stops no timer: the schedule
+//    asks again at every chance it gets, and its ticks go on from the first wake-up the
+//    backend takes, the one that fell due meanwhile coming at once. Each run of refusals
+//    is reported once, as NoTimerLeft.
 class TimerSchedule {
   public:
     using Tick = std::function<void(int timer)>;
@@ -26,11 +30,19 @@ class TimerSchedule {
     TimerSchedule& operator=(const TimerSchedule&) = delete;
 
     // Returns the new timer's id; its first tick falls due one interval from now. Throws
-    // NoTimerLeft when the backend has no way to wake the schedule.
+    // NoTimerLeft, and starts nothing, when the backend refuses the wake-up it needs.
     int start(int intervalMs);
+    // Never fails: a refused wake-up for the timers left is asked for again later.
     void stop(int timer);
-    // Ticks, earliest due first, every timer due by the backend's clock.
+    // Ticks, earliest due first, every timer due by the backend's clock; then throws
+    // NoTimerLeft if a wake-up was refused and not yet reported.
     void wake();
+    // Asks again for a refused wake-up; throws NoTimerLeft if one was refused and not yet
+    // reported. For the application, after each message it dispatches.
+    void keepAwake();
+    // Has the backend wake the schedule as soon as its loop runs again, for what the
+    // application puts off until then.
+    void wakeSoon();
 
   private:
     struct Running {
@@ -43,10 +55,16 @@ class TimerSchedule {
     Tick tick_;
     std::map<int, Running> running_;
     int nextId_ = 1;
-    std::optional<Moment> armed_;  // the wake-up the backend has been asked for
+    std::optional<Moment> armed_;  // the wake-up the backend holds
+    bool soon_ = false;            // a wake-up is wanted at once, whatever is due
+    bool refused_ = false;         // the backend did not take the wake-up last asked for
+    bool unreported_ = false;      // nor has anyone been told so
 
     std::map<int, Running>::iterator nextDue(Moment now);
+    std::optional<Moment> earliestWanted() const;
     void arm();
+    void reportRefusal();
+    void tickOnce(int id);
 };
 
 }  // namespace ui

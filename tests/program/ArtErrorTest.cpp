@@ -117,6 +117,26 @@ TEST(TimerErrors, CountdownThatCannotStartReportsNoTimerLeft) {
     EXPECT_EQ(p.state().scene, game::mashing);
 }
 
+// The system refuses the wake-up for the third tick: one box says so, and once the player
+// has read it and the system has a timer again, the countdown goes on to its end.
+TEST(TimerErrors, RefusedWakeUpIsShownOnceAndTheCountdownGoesOnAfterIt) {
+    Program p;
+    p.startCountdown();
+    p.backend.advance(1000);
+    p.backend.timersExhausted = true;
+    p.backend.answerBox = [&](const ui::MessageBoxDescription&) {
+        p.backend.timersExhausted = false;
+    };
+    p.backend.advance(1000);
+    EXPECT_EQ(p.state().ticks, 2);
+    ASSERT_EQ(p.backend.boxesShown.size(), 1u);
+    EXPECT_EQ(p.lastBoxText(), "タイマーを取得できません.");
+    p.backend.advance(8000);
+    EXPECT_EQ(p.state().ticks, 10);
+    EXPECT_EQ(p.state().scene, game::throwing);
+    EXPECT_EQ(p.backend.boxesShown.size(), 1u);
+}
+
 TEST(BadArt, NotABitmapIsReportedAndTheOldPictureStays) {
     Program p;
     std::ofstream(p.art.root() / "cg/h.bmp", std::ios::binary) << "GIF89a, not a bitmap at all";

@@ -3,10 +3,12 @@
 #include <exception>
 #include <functional>
 #include <stdexcept>
+#include <string>
 
 #include "backends/headless/HeadlessBackend.h"
 #include "ui/Application.h"
 #include "ui/Label.h"
+#include "ui/Layout.h"
 
 // The application object keeps every failure out of the event loop and shows it in one box.
 namespace {
@@ -26,6 +28,34 @@ class TestForm : public ui::Form {
             {}, {{"Tick", [this] { onTick(); }}});
         Timer1 = &component<ui::Timer>("Timer1");
         Label1 = &component<ui::Label>("Label1");
+    }
+};
+
+// A window whose create event notes whether the label it keeps is in place by then.
+class KeepingForm : public ui::Form {
+  public:
+    ui::Label* Label1 = nullptr;
+    bool labelAtCreate = false;
+
+    explicit KeepingForm(ui::Application& application) : ui::Form(application) {
+        loadLayout(
+            "window Form1 caption=\"test\" width=64 height=48 oncreate=Create\n"
+            "label Label1 box=0,0,64,16 font=Tahoma size=12 colour=#FFFFFF\n",
+            {}, {{"Create", [this] { labelAtCreate = Label1 != nullptr; }}},
+            [this] { Label1 = &component<ui::Label>("Label1"); });
+    }
+};
+
+// A window with one timer of the interval given.
+template <int interval>
+class IntervalForm : public ui::Form {
+  public:
+    explicit IntervalForm(ui::Application& application) : ui::Form(application) {
+        loadLayout(
+            "window Form1 caption=\"test\" width=64 height=48\n"
+            "timer Timer1 interval=" +
+                std::to_string(interval) + " ontimer=Tick\n",
+            {}, {{"Tick", [] {}}});
     }
 };
 
@@ -107,7 +137,8 @@ TEST(Application, FailureWithoutATextOfItsOwnGetsAGeneralOne) {
     EXPECT_EQ(r.backend.boxesShown[0].icon, ui::MessageIcon::error);
 }
 
-TEST(Application, FailingPaintShowsOneBoxAndTheFrameAsFarAsItGot) {
+// No modal loop runs inside a paint: the box comes from the loop, once the paint is over.
+TEST(Application, FailingPaintShowsOneBoxOnceThePaintHasEnded) {
     Running r;
     r.form->Label1->setCaption("x");
     r.backend.textFails = true;
@@ -116,8 +147,36 @@ TEST(Application, FailingPaintShowsOneBoxAndTheFrameAsFarAsItGot) {
     };
     const ui::Picture& frame = r.backend.frame();
     EXPECT_EQ(frame.width, 64);
+    EXPECT_TRUE(r.backend.boxesShown.empty());
+    r.backend.advance(0);
     ASSERT_EQ(r.backend.boxesShown.size(), 1u);
     EXPECT_EQ(r.backend.boxesShown[0].text, "no font.");
+}
+
+TEST(Application, TimerIntervalBelowOneMillisecondIsALayoutFault) {
+    FailingBackend backend;
+    ui::Application application(backend);
+    application.Initialize();
+    EXPECT_THROW(application.CreateForm<IntervalForm<0>>(), ui::LayoutError);
+    EXPECT_THROW(application.CreateForm<IntervalForm<-5>>(), ui::LayoutError);
+    EXPECT_NO_THROW(application.CreateForm<IntervalForm<1>>());
+}
+
+TEST(Application, CreateEventFindsTheComponentsTheFormKeeps) {
+    FailingBackend backend;
+    ui::Application application(backend);
+    application.Initialize();
+    EXPECT_TRUE(application.CreateForm<KeepingForm>().labelAtCreate);
+}
+
+TEST(ApplicationDeathTest, CreateFormBeforeInitializeSaysWhatWasWrong) {
+    EXPECT_DEATH(
+        {
+            FailingBackend backend;
+            ui::Application application(backend);
+            application.CreateForm<KeepingForm>();
+        },
+        "misuse: Application.Initialize must come before CreateForm");
 }
 
 TEST(Application, FailingCloseRequestIsShown) {
