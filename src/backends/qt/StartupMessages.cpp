@@ -1,5 +1,6 @@
 #include "backends/qt/StartupMessages.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -34,18 +35,38 @@ void StartupMessages::release() {
     released_ = true;
     qInstallMessageHandler(previous_);
     for (const Held& message : held_) {
-        const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
-        previous_(message.type, context, message.text);
+        passOn(message);
     }
     held_.clear();
 }
 
+void StartupMessages::passOn(const Held& message) {
+    const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
+    previous_(message.type, context, message.text);
+}
+
+// The X11 plugin's own report, made just before Qt gives up.
+bool StartupMessages::displayMissing() {
+    return std::any_of(held_.begin(), held_.end(), [](const Held& message) {
+        return message.category == "qt.qpa.xcb" &&
+               message.text.startsWith(QStringLiteral("could not connect to display"));
+    });
+}
+
 void StartupMessages::hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (type == QtFatalMsg) {
-        std::fputs(noDisplayLine(programName_).c_str(), stderr);
-        std::_Exit(1);
-    }
     held_.push_back({type, QByteArray(context.category), text});
+    if (type != QtFatalMsg) {
+        return;
+    }
+    if (displayMissing()) {
+        std::fputs(noDisplayLine(programName_).c_str(), stderr);
+    } else {
+        for (const Held& message : held_) {
+            passOn(message);
+        }
+    }
+    std::fflush(stderr);
+    std::_Exit(1);
 }
 
 }  // namespace ui::qt

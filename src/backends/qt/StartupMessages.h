@@ -6,11 +6,12 @@
 
 namespace ui::qt {
 
-// Qt ends the process with abort() when it finds no display, after several lines that
-// read like a broken installation. While one of these lives (around the construction of
-// the application object), Qt's messages are held back: if Qt gives up, one plain line
-// takes their place and the process exits with status 1; otherwise release() passes
-// them on as usual.
+// Qt ends the process with abort() when it cannot start, after several lines that, when
+// there is only no display, read like a broken installation. While one of these lives
+// (around the construction of the application object), Qt's messages are held back. If
+// Qt gives up for want of a display, one plain line takes their place; if for anything
+// else, they are passed on as Qt says them; either way the process exits with status 1.
+// Otherwise release() passes them on as usual.
 class StartupMessages {
   public:
     explicit StartupMessages(const char* programName);
@@ -28,6 +29,8 @@ class StartupMessages {
     };
 
     static void hold(QtMsgType type, const QMessageLogContext& context, const QString& text);
+    static void passOn(const Held& message);
+    static bool displayMissing();
 
     static inline const char* programName_ = nullptr;
     static inline QtMessageHandler previous_ = nullptr;
