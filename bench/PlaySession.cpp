@@ -40,6 +40,9 @@ class TimedEvents : public ui::BackendEvents {
     void released(const ui::Release& release) override {
         time([&] { inner->released(release); });
     }
+    void keyPressed(ui::Key key, bool repeat) override {
+        time([&] { inner->keyPressed(key, repeat); });
+    }
     void menuChosen(int command) override {
         time([&] { inner->menuChosen(command); });
     }
@@ -104,6 +107,7 @@ class TimedBackend : public ui::Backend {
         textDraws.push_back(bench::wallMillis() - start);
     }
     void showMessageBox(const ui::MessageBoxDescription& box) override { qt.showMessageBox(box); }
+    void announce(const std::string& text) override { qt.announce(text); }
     void run() override { qt.run(); }
     void quit() override { qt.quit(); }
     std::filesystem::path executablePath() const override { return qt.executablePath(); }

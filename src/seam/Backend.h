@@ -33,6 +33,8 @@ struct WindowDescription {
     int clientHeight = 0;
     std::vector<MenuEntry> menuBar;
     std::span<const std::uint8_t> iconPng;
+    // What assistive technology calls the client area, which takes the keyboard's focus.
+    std::string fieldName;
 };
 
 // A moment on a backend's steady clock, in milliseconds from an origin of its own.
@@ -58,6 +60,10 @@ struct Release {
     PointerId pointer = 0;
 };
 
+// The keys the layer acts on (either Enter key is `enter`); a backend leaves every other
+// key to its system.
+enum class Key { space, enter };
+
 enum class MessageIcon { information, error };
 
 struct MessageBoxDescription {
@@ -78,6 +84,9 @@ class BackendEvents {
 
     virtual void pressed(const Press& press) = 0;
     virtual void released(const Release& release) = 0;
+    // A key pressed while the client area has the focus; `repeat` when it is the system's
+    // repetition of a key held down.
+    virtual void keyPressed(Key /*key*/, bool /*repeat*/) {}
     virtual void menuChosen(int command) = 0;
     virtual void closeRequested() = 0;
     // The time asked for by wakeAt has come.
@@ -111,6 +120,9 @@ class Backend {
     // Shows a modal box, whose loop goes on waking the layer when asked. Ctrl+C in the box
     // beeps and copies clipboardText(box).
     virtual void showMessageBox(const MessageBoxDescription& box) = 0;
+    // The client area's text for assistive technology is now `text`, to be announced
+    // once, politely, as one string; an empty text clears it and says nothing.
+    virtual void announce(const std::string& /*text*/) {}
     virtual void run() = 0;
     virtual void quit() = 0;
     // The path the program was started under: through a link, the link's own name.

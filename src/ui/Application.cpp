@@ -36,6 +36,10 @@ void Application::showMessage(const MessageBoxDescription& box) {
 
 namespace {
 
+// The keyboard presses as a pointer of its own, so that a press held by a mouse or a finger
+// meanwhile keeps its own release. Browsers too number no pointer below zero.
+constexpr PointerId keyboard = -1;
+
 // For a failure that carries no text of its own.
 constexpr const char* unknownFailure = "不明なエラーが発生しました";
 
@@ -98,6 +102,19 @@ void Application::released(const Release& release) {
     if (mainForm_) {
         dispatch([&] { mainForm_->release(release.pointer, release.where); });
     }
+}
+
+// Space and Enter are a press and its release at the field's centre, under the rules of
+// any press there. No system tells a key's double presses, and a key's own time does not
+// always survive the way here, so it is timed as it arrives. A held key's repetitions
+// press nothing.
+void Application::keyPressed(Key, bool repeat) {
+    if (repeat || !mainForm_) {
+        return;
+    }
+    const Point centre = mainForm_->centre();
+    pressed({centre, backend_.now(), std::nullopt, keyboard});
+    released({centre, keyboard});
 }
 
 void Application::menuChosen(int command) {

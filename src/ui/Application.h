@@ -47,6 +47,7 @@ class Application : public BackendEvents, public FormHost {
 
     void pressed(const Press& press) override;
     void released(const Release& release) override;
+    void keyPressed(Key key, bool repeat) override;
     void menuChosen(int command) override;
     void closeRequested() override;
     void timersDue() override;

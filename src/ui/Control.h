@@ -41,6 +41,7 @@ class Control {
 
   protected:
     void repaint() const;
+    ControlOwner& owner() const { return owner_; }
     // What must be drawn anew when the box changes from `before` to `after`; by default
     // both boxes, as a control's drawing may depend on its whole box.
     virtual Rect changedArea(Rect before, Rect after) const { return before.united(after); }

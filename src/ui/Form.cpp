@@ -20,6 +20,10 @@ void Form::invalidate(Rect area) {
     }
 }
 
+void Form::announce(const std::string& text) {
+    host_.backend().announce(text);
+}
+
 // While one opaque picture fills the window with nothing drawn over it (a title screen),
 // that picture is presented as it is, and the form's own frame is not even needed yet.
 const Picture& Form::compose(Rect dirty) {

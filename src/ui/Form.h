@@ -39,6 +39,7 @@ class Form : public ControlOwner {
 
     const WindowDescription& window() const { return window_; }
     void invalidate(Rect area) override;
+    void announce(const std::string& text) override;
     // The client area with `dirty` brought up to date, for the backend to present.
     const Picture& compose(Rect dirty);
     // The client area as last composed.
@@ -50,6 +51,8 @@ class Form : public ControlOwner {
     // Each pointer's release goes with its own press.
     void press(PointerId pointer, Point where, bool secondOfDoubleClick);
     void release(PointerId pointer, Point where);
+    // Where a key's press lands: the middle of the client area.
+    Point centre() const { return {window_.clientWidth / 2, window_.clientHeight / 2}; }
     Timer* timerFor(int systemTimer);
     MenuItem* menuItem(int command);
 

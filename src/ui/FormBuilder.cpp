@@ -86,6 +86,8 @@ class Form::Builder {
     void window(Attributes& attributes) {
         auto& w = form_.window_;
         w.caption = attributes.text("caption");
+        // The field is known by the game's name, which the caption is.
+        w.fieldName = w.caption;
         w.clientWidth = attributes.number("width", 0);
         w.clientHeight = attributes.number("height", 0);
         form_.colour_ = attributes.colour("colour", 0);
@@ -118,7 +120,8 @@ class Form::Builder {
         const Rect box = attributes.box();
         Font font{attributes.text("font"), attributes.number("size", 0), attributes.flag("bold"),
                   attributes.colour("colour", 0)};
-        form_.controls_.push_back(std::make_unique<Label>(form_, name, box, std::move(font)));
+        form_.controls_.push_back(std::make_unique<Label>(form_, name, box, std::move(font),
+                                                          attributes.flag("announced")));
     }
 
     void timer(const std::string& name, Attributes& attributes) {

@@ -7,10 +7,11 @@
 
 namespace ui {
 
-// One line of text from the top of the box, centred across it, with no background.
+// One line of text from the top of the box, centred across it, with no background. An
+// announced label's captions are the client area's text for assistive technology.
 class Label : public Control {
   public:
-    Label(ControlOwner& owner, std::string name, Rect box, Font font);
+    Label(ControlOwner& owner, std::string name, Rect box, Font font, bool announced);
 
     const std::string& Caption() const { return caption_; }
     const Font& font() const { return font_; }
@@ -22,6 +23,7 @@ class Label : public Control {
   private:
     std::string caption_;
     Font font_;
+    bool announced_;
 };
 
 }  // namespace ui

@@ -294,7 +294,7 @@ TEST(Win32Window, FirstFrameShownOnceAfterItIsPainted) {
     ui::win32::Win32Backend backend;
     EventCounter events(backend);
     backend.connect(events);
-    backend.openWindow({"first frame", 64, 64, {}, {}});
+    backend.openWindow({"first frame", 64, 64, {}, {}, {}});
     const auto window = static_cast<HWND>(backend.nativeWindow());
     EXPECT_EQ(events.firstFrames, 0);
     ::ShowWindow(window, SW_SHOWNORMAL);

@@ -41,6 +41,12 @@ void HeadlessBackend::click(Point where) {
     release(where);
 }
 
+void HeadlessBackend::key(Key key, bool repeat) {
+    if (!modal()) {
+        events_->keyPressed(key, repeat);
+    }
+}
+
 void HeadlessBackend::chooseMenu(const std::string& caption) {
     std::function<bool(const std::vector<MenuEntry>&)> find = [&](const auto& level) {
         for (const auto& entry : level) {

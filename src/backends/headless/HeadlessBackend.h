@@ -14,10 +14,11 @@ namespace ui::headless {
 //  [x] frame     the composed frame, for the test to read
 //  [x] input     presses at the clock's time (left to the layer's double-click rule, or
 //                with a system's word as the test says), of one pointer or of several,
-//                releases at coordinates and menu commands by caption, dropped while a
-//                box is open; close requests
+//                releases at coordinates and menu commands by caption, keys, all dropped
+//                while a box is open; close requests
 //  [x] timers    a virtual clock, advanced by the test, that wakes the layer when it asks
 //  [ ] text      none drawn: each line is recorded with its box and font
+//  [x] access    the texts announced, recorded
 //  [x] boxes     answered by the test, which may advance the clock meanwhile, as a modal
 //                loop goes on waking the layer
 //  [ ] start-up  nothing to prepare
@@ -38,6 +39,7 @@ class HeadlessBackend : public Backend {
     std::vector<MessageBoxDescription> boxesShown;
     std::vector<TextDraw> textDraws;
     std::vector<Rect> invalidated;
+    std::vector<std::string> announced;
     bool timersExhausted = false;
 
     // Input, as the window system would deliver it, at the clock's time. Play-field input
@@ -50,6 +52,7 @@ class HeadlessBackend : public Backend {
     void release(Point where);
     void release(PointerId pointer, Point where);
     void click(Point where);
+    void key(Key key, bool repeat = false);
     void chooseMenu(const std::string& caption);
     void requestClose();
 
@@ -75,6 +78,7 @@ class HeadlessBackend : public Backend {
     void drawText(Picture& frame, Baseline baseline, Rect clip, const std::string& text,
                   const Font& font) override;
     void showMessageBox(const MessageBoxDescription& box) override;
+    void announce(const std::string& text) override { announced.push_back(text); }
     void run() override { running_ = true; }
     void quit() override;
     std::filesystem::path executablePath() const override { return "/opt/games/pokutara"; }
