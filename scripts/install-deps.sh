@@ -17,12 +17,13 @@ declare -A groups=(
   # benchmarks and art tool, so their libraries come along; they are small)
   [game]="g++ pkg-config qt6-base-dev libgl-dev libxkbcommon-dev
           libgtest-dev libbenchmark-dev libstb-dev zlib1g-dev fonts-noto-cjk"
-  # the Linux suite: the bitmap tests run once more under valgrind, and the Qt backend's
-  # contract on a virtual display
-  [linux]="valgrind xvfb xauth"
-  # the sanitizers (the same tests, the contract's display too) and the fuzzer (clang's
-  # libFuzzer)
-  [sanitize]="xvfb xauth"
+  # the Linux suite: the bitmap tests run once more under valgrind, the Qt backend's
+  # contract on a virtual display, and the game heard through AT-SPI in a private D-Bus
+  # session with its accessibility bus, played with keys sent from outside
+  [linux]="valgrind xvfb xauth dbus at-spi2-core python3-pyatspi xdotool"
+  # the sanitizers (the same tests, the contract's display and the accessibility bus too)
+  # and the fuzzer (clang's libFuzzer)
+  [sanitize]="xvfb xauth dbus at-spi2-core python3-pyatspi xdotool"
   [fuzz]="clang libclang-rt-14-dev"
   # the Windows builds (their tests with GoogleTest built from its sources), and Wine with
   # a virtual display to test them: wine64 for the 64-bit build, and for the shipped

@@ -1,7 +1,8 @@
 // The backend contract on the Qt backend under a virtual X display: the timer and text
-// cases, and the press table with input given to Qt where the platform gives it, with the table's
-// times, so that Qt tells double-clicks from the desktop's settings. One backend serves
-// every test, as a process has one QApplication.
+// cases, the press table with input given to Qt where the platform gives it, with the table's
+// times, so that Qt tells double-clicks from the desktop's settings, and the key table given
+// there too, at its times. One backend serves every test, as a process has one QApplication.
+#include <QtTest/qtestkeyboard.h>
 #include <QtTest/qtestmouse.h>
 #include <QtTest/qtestsystem.h>
 
@@ -10,6 +11,7 @@
 #include <chrono>
 #include <thread>
 
+#include "KeyContract.h"
 #include "PressContract.h"
 #include "TextContract.h"
 #include "TimerContract.h"
@@ -99,6 +101,56 @@ TEST(QtPressContract, EveryCaseOfTheTable) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QtPressDriver driver(window);
     contract::runPressCases(driver, form);
+}
+
+// Keys reach the window as the platform hands them over, repetitions flagged as the
+// platform flags them; the layer times them as they arrive, so each waits for its time.
+class QtKeyDriver : public contract::KeyDriver {
+  public:
+    explicit QtKeyDriver(QMainWindow& window)
+        : window_(window), start_(std::chrono::steady_clock::now()) {}
+
+    void press(contract::Stroke stroke, int ms) override {
+        runUntil([&] {
+            return std::chrono::steady_clock::now() >= start_ + std::chrono::milliseconds(ms);
+        });
+        switch (stroke) {
+            case contract::Stroke::space:
+                return send(Qt::Key_Space, " ", false);
+            case contract::Stroke::enter:
+                return send(Qt::Key_Return, "\r", false);
+            case contract::Stroke::heldSpace:
+                return send(Qt::Key_Space, " ", true);
+            case contract::Stroke::otherKey:
+                return send(Qt::Key_A, "a", false);
+        }
+    }
+    void settle() override { QCoreApplication::processEvents(); }
+
+  private:
+    QMainWindow& window_;
+    std::chrono::steady_clock::time_point start_;
+
+    void send(Qt::Key key, const QString& text, bool repeat) {
+        qt_handleKeyEvent(window_.windowHandle(), QEvent::KeyPress, key, Qt::NoModifier, text,
+                          repeat);
+        if (!repeat) {
+            qt_handleKeyEvent(window_.windowHandle(), QEvent::KeyRelease, key, Qt::NoModifier,
+                              text);
+        }
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST(QtKeyContract, EveryCaseOfTheTable) {
+    ui::Application application(backend());
+    application.Initialize();
+    const auto& form = application.CreateForm<contract::KeyForm>();
+    auto& window = *static_cast<QMainWindow*>(backend().nativeWindow());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QtKeyDriver driver(window);
+    contract::runKeyCases(driver, form);
 }
 
 }  // namespace

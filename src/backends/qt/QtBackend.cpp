@@ -23,8 +23,10 @@
 #include <cerrno>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <utility>
 
+#include "backends/qt/AccessibleField.h"
 #include "backends/qt/StartupMessages.h"
 #include "backends/qt/WarmHeap.h"
 #include "seam/Errors.h"
@@ -119,6 +121,7 @@ class PlayField : public QWidget {
         setFixedSize(size);
         // Every pixel comes from the frame: nothing beneath need be drawn first.
         setAttribute(Qt::WA_OpaquePaintEvent);
+        setFocusPolicy(Qt::StrongFocus);
     }
 
   protected:
@@ -140,10 +143,33 @@ class PlayField : public QWidget {
             QWidget::mouseReleaseEvent(event);
         }
     }
+    void keyPressEvent(QKeyEvent* event) override {
+        if (const auto key = keyOf(*event)) {
+            events_.keyPressed(*key, event->isAutoRepeat());
+        } else {
+            QWidget::keyPressEvent(event);
+        }
+    }
 
   private:
     BackendEvents& events_;
     std::function<void()> firstFrameShown_;
+
+    // A key held with Ctrl, Alt or Meta is a shortcut, not the key itself.
+    static std::optional<Key> keyOf(const QKeyEvent& event) {
+        if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+            return std::nullopt;
+        }
+        switch (event.key()) {
+            case Qt::Key_Space:
+                return Key::space;
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                return Key::enter;
+            default:
+                return std::nullopt;
+        }
+    }
 
     void press(QMouseEvent* event, bool secondOfDoubleClick) {
         if (event->button() == Qt::LeftButton) {
@@ -258,6 +284,7 @@ struct QtBackend::Native {
     QTimer wake;
     std::unique_ptr<MainWindow> window;
     PlayField* field = nullptr;
+    QAccessible::Id fieldAccessible = 0;
     std::vector<std::uint8_t> iconPng;
     std::vector<std::pair<Font, std::string>> glyphsToWarm;
     ShapedLine lastLine;
@@ -313,6 +340,11 @@ void QtBackend::openWindow(const WindowDescription& description) {
                                    [native = native_.get()] { native->firstFrameShown(); });
     window->setCentralWidget(native_->field);
     window->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    native_->field->setAccessibleName(QString::fromStdString(description.fieldName));
+    // Held by Qt's own registry from here on, and gone with the field.
+    native_->fieldAccessible =
+        QAccessible::registerAccessibleInterface(new AccessibleField(native_->field));
+    native_->field->setFocus();
     native_->window = std::move(window);
 }
 
@@ -364,6 +396,13 @@ void QtBackend::drawText(Picture& frame, Baseline baseline, Rect clip, const std
 void QtBackend::showMessageBox(const MessageBoxDescription& box) {
     MessageDialog dialog(box);
     dialog.exec();
+}
+
+void QtBackend::announce(const std::string& text) {
+    if (auto* field = static_cast<AccessibleField*>(
+            QAccessible::accessibleInterface(native_->fieldAccessible))) {
+        field->announce(QString::fromStdString(text));
+    }
 }
 
 void QtBackend::run() {

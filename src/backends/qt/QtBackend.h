@@ -9,12 +9,16 @@
 //  [x] window    a main window with a fixed client area below the menu bar, minimise and
 //                close boxes, no maximise; the application icon set once the first frame shows
 //  [x] frame     the layer's frame presented, scaled as one on high-DPI screens
-//  [x] input     left-button presses (Qt's double-click presses flagged), releases, menu
-//                commands, close requests
+//  [x] input     left-button presses (Qt's double-click presses flagged), releases, Space
+//                and Enter on the play field (which takes the focus first; Qt's auto-repeat
+//                flag kept), menu commands, close requests
 //  [x] timers    the layer's timers woken by one precise Qt timer, which goes on while a
 //                menu is open, a box is shown or the window is minimised
 //  [x] text      one line drawn into the frame; the glyphs its product names are rendered
 //                while the window is idle after its first frame
+//  [x] access    the play field shown to assistive technology (AT-SPI on Linux) as one
+//                element with the layer's name, whose text is the line last announced
+//                (AccessibleField)
 //  [x] boxes     modal message boxes centred on the screen, Ctrl+C copying one
 //  [ ] start-up  no request to show the window maximised or minimised is read
 //  [x] path      the name the program was started under
@@ -39,6 +43,7 @@ class QtBackend : public Backend {
     void drawText(Picture& frame, Baseline baseline, Rect clip, const std::string& text,
                   const Font& font) override;
     void showMessageBox(const MessageBoxDescription& box) override;
+    void announce(const std::string& text) override;
     void run() override;
     void quit() override;
     std::filesystem::path executablePath() const override;
