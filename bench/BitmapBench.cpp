@@ -1,7 +1,8 @@
 // The bitmap reader on every form the game accepts, each 640×480, against copying the
 // decoded picture (the limit: a new picture has to be written somewhere) and stb_image on
 // the same bytes in memory; and loading the game's art from its files against decoding the
-// same bytes from memory. Prints Google Benchmark's table, then one row per figure, each
+// same bytes from memory. Each reference runs a second time under a name ending in
+// "/again", its A/A pair. Prints Google Benchmark's table, then one row per figure, each
 // naming the processor level the reader ran at: the processor's own, or the lower one
 // POKUTARA_BITMAP_VECTORS asks for (any other level asked gives no rows).
 #include <benchmark/benchmark.h>
@@ -13,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -136,6 +138,13 @@ class RowReporter : public benchmark::ConsoleReporter {
 
     bool has(const std::string& name) const { return fastest_.count(name) != 0; }
     double micros(const std::string& name) const { return fastest_.at(name); }
+    // The reference `name` and its second run, if both ran.
+    std::optional<bench::SameTwice> twice(const std::string& name) const {
+        if (!has(name) || !has(name + "/again")) {
+            return std::nullopt;
+        }
+        return bench::SameTwice{micros(name), micros(name + "/again")};
+    }
 
   private:
     std::map<std::string, double> fastest_;
@@ -153,18 +162,23 @@ int main(int argc, char** argv) {
     const auto all = bench::forms();
     for (const auto& form : all) {
         benchmark::RegisterBenchmark((form.name + "/ours").c_str(), decodeWithOurs, form.bytes);
-        benchmark::RegisterBenchmark((form.name + "/copy").c_str(), copyDecoded, form.bytes);
-        if (form.stbReads) {
-            benchmark::RegisterBenchmark((form.name + "/stb_image").c_str(), decodeWithStb,
+        for (const char* twice : {"", "/again"}) {
+            benchmark::RegisterBenchmark((form.name + "/copy" + twice).c_str(), copyDecoded,
                                          form.bytes);
+            if (form.stbReads) {
+                benchmark::RegisterBenchmark((form.name + "/stb_image" + twice).c_str(),
+                                             decodeWithStb, form.bytes);
+            }
         }
     }
     const std::vector<std::string> artFiles = {"a1.bmp", "h.bmp"};
     for (const auto& file : artFiles) {
         const std::string path = std::string(ART_FOLDER) + "/" + file;
         benchmark::RegisterBenchmark(("cg/" + file + "/file").c_str(), readFile, path);
-        benchmark::RegisterBenchmark(("cg/" + file + "/memory").c_str(), decodeWithOurs,
-                                     fileBytes(path));
+        for (const char* twice : {"", "/again"}) {
+            benchmark::RegisterBenchmark(("cg/" + file + "/memory" + twice).c_str(), decodeWithOurs,
+                                         fileBytes(path));
+        }
     }
     benchmark::Initialize(&argc, argv);
     RowReporter reporter;
@@ -180,18 +194,20 @@ int main(int argc, char** argv) {
         if (reporter.has(form.name + "/copy")) {
             bench::printRow(figure, reporter.micros(ours), "copy of the decoded picture",
                             reporter.micros(form.name + "/copy"), "µs CPU",
-                            goalAgainstCopy(form.kind, level));
+                            goalAgainstCopy(form.kind, level), reporter.twice(form.name + "/copy"));
         }
         if (reporter.has(form.name + "/stb_image")) {
             bench::printRow(figure, reporter.micros(ours), "stb_image",
-                            reporter.micros(form.name + "/stb_image"), "µs CPU", "ratio<=1");
+                            reporter.micros(form.name + "/stb_image"), "µs CPU", "ratio<=1",
+                            reporter.twice(form.name + "/stb_image"));
         }
     }
     for (const auto& file : artFiles) {
         const auto name = "cg/" + file;
         if (reporter.has(name + "/file") && reporter.has(name + "/memory")) {
             bench::printRow("load " + name + " from its file", reporter.micros(name + "/file"),
-                            "decode it from memory", reporter.micros(name + "/memory"), "µs CPU");
+                            "decode it from memory", reporter.micros(name + "/memory"), "µs CPU",
+                            "-", reporter.twice(name + "/memory"));
         }
     }
     benchmark::Shutdown();

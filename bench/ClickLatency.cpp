@@ -2,11 +2,12 @@
 // through XTEST to the X server's DAMAGE report that the window was drawn, for the game
 // during its countdown (each counted click draws the bar one step longer) and for a plain
 // Qt main window with the same caption and menu bar that grows a strip per click
-// (bench/baseline/StripWindow.cpp). Clicks alternate between the two, so that the
+// (bench/baseline/StripWindow.cpp). Clicks alternate between two windows, so that the
 // machine's load falls on both alike; every other click on a window lands 20 px aside,
 // so that none is the second press of a double-click. Prints the median and the 90th
 // percentile of each, over the clicks of eight pairs of processes that trade places from
-// one pair to the next, as rows (bench/Rows.h).
+// one pair to the next, as rows (bench/Rows.h); between those pairs, eight pairs of two
+// plain windows measured the same way give each row its A/A pair.
 //
 //     click_latency GAME REFERENCE     from the folder holding cg/, under an X server
 #include <X11/Xlib.h>
@@ -22,6 +23,7 @@
 #include <cstdio>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "Rows.h"
@@ -201,35 +203,45 @@ void close(const Target& target) {
     }
 }
 
-// One pair of processes, the game and the reference, each clicked `clicksEach` times; their
-// latencies are added to those of earlier pairs. The window on the left is started and
-// clicked first: with two plain windows, that one came out half a hundredth slower, so the
-// game takes the left in every other pair.
-bool measurePair(const char* gameProgram, const char* referenceProgram, bool gameOnTheLeft,
-                 std::vector<double>& gameLatencies, std::vector<double>& referenceLatencies) {
-    Target game;
-    Target reference;
-    Target& left = gameOnTheLeft ? game : reference;
-    Target& right = gameOnTheLeft ? reference : game;
-    const bool opened = open(left, gameOnTheLeft ? gameProgram : referenceProgram, 0) &&
-                        open(right, gameOnTheLeft ? referenceProgram : gameProgram, 700);
+// The clicks of one side of the comparison, pooled over its processes.
+struct Side {
+    const char* program = nullptr;
+    bool isGame = false;  // started by two clicks: the title, then the message line
+    std::vector<double> latencies;
+};
+
+// One pair of processes, each clicked `clicksEach` times; their latencies are added to
+// those of earlier pairs. The window on the left is started and clicked first: with two
+// plain windows, that one came out half a hundredth slower, so the sides take the left in
+// turn from one pair to the next.
+bool measurePair(Side& first, Side& second, bool firstOnTheLeft) {
+    Side& leftSide = firstOnTheLeft ? first : second;
+    Side& rightSide = firstOnTheLeft ? second : first;
+    Target left;
+    Target right;
+    const bool opened = open(left, leftSide.program, 0) && open(right, rightSide.program, 700);
     if (opened) {
         damageWithin(std::chrono::seconds(1));
-        // The title, then the message line: the countdown is running from there on.
-        untimedClick(game);
-        untimedClick(game);
+        for (auto [target, side] : {std::pair{&left, &leftSide}, std::pair{&right, &rightSide}}) {
+            if (side->isGame) {
+                untimedClick(*target);
+                untimedClick(*target);
+            }
+        }
         for (int i = 0; i < clicksEach; ++i) {
             timedClick(left, right);
             timedClick(right, left);
         }
     }
-    close(game);
-    close(reference);
-    std::printf("frames reported: game %zu of %d, reference %zu of %d\n", game.latencies.size(),
-                clicksEach, reference.latencies.size(), clicksEach);
-    gameLatencies.insert(gameLatencies.end(), game.latencies.begin(), game.latencies.end());
-    referenceLatencies.insert(referenceLatencies.end(), reference.latencies.begin(),
-                              reference.latencies.end());
+    close(left);
+    close(right);
+    std::printf("frames reported: %s %zu of %d, %s %zu of %d\n", leftSide.program,
+                left.latencies.size(), clicksEach, rightSide.program, right.latencies.size(),
+                clicksEach);
+    leftSide.latencies.insert(leftSide.latencies.end(), left.latencies.begin(),
+                              left.latencies.end());
+    rightSide.latencies.insert(rightSide.latencies.end(), right.latencies.begin(),
+                               right.latencies.end());
     return opened;
 }
 
@@ -248,22 +260,33 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no X server with XTEST and DAMAGE\n");
         return 1;
     }
-    std::vector<double> game;
-    std::vector<double> reference;
+    Side game{argv[1], true, {}};
+    Side reference{argv[2], false, {}};
+    Side plain{argv[2], false, {}};
+    Side plainAgain{argv[2], false, {}};
     bool opened = true;
     for (int pair = 0; pair < processPairs && opened; ++pair) {
-        opened = measurePair(argv[1], argv[2], pair % 2 == 0, game, reference);
+        opened = measurePair(game, reference, pair % 2 == 0) &&
+                 measurePair(plain, plainAgain, pair % 2 == 0);
     }
-    if (!opened || game.empty() || reference.empty()) {
+    for (const Side* side : {&game, &reference, &plain, &plainAgain}) {
+        if (side->latencies.empty()) {
+            opened = false;
+        }
+    }
+    if (!opened) {
         std::fprintf(stderr, "no figures\n");
         return 1;
     }
     const std::string reference_ = "plain Qt main window, same menu bar, growing a strip";
-    bench::printRow("click to frame (XTEST release to DAMAGE), median", percentile(game, 0.5),
-                    reference_, percentile(reference, 0.5), "ms", "ratio<=1");
-    bench::printRow("click to frame (XTEST release to DAMAGE), 90th percentile",
-                    percentile(game, 0.9), reference_, percentile(reference, 0.9), "ms",
-                    "ratio<=1");
+    for (const auto& [name, fraction] :
+         {std::pair{"median", 0.5}, std::pair{"90th percentile", 0.9}}) {
+        bench::printRow(std::string("click to frame (XTEST release to DAMAGE), ") + name,
+                        percentile(game.latencies, fraction), reference_,
+                        percentile(reference.latencies, fraction), "ms", "ratio<=1",
+                        bench::SameTwice{percentile(plain.latencies, fraction),
+                                         percentile(plainAgain.latencies, fraction)});
+    }
     XCloseDisplay(display);
     return 0;
 }

@@ -3,11 +3,13 @@
 // per click and per flight tick, the slowest handler with the composition it caused, the
 // first and later message-line text draws, and the wake-ups while idle at the title and
 // at the result. bench/baseline/ReferenceSession.cpp measures the same of a plain Qt
-// widget. Run from the folder holding cg/, under an X server: play_session
+// widget. Run from the folder holding cg/, under an X server, the window's left edge at
+// LEFT on the screen (0 if not given): play_session [LEFT]
 #include <QApplication>
 #include <QMainWindow>
 #include <QTimer>
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "Driving.h"
@@ -159,13 +161,15 @@ void play(TimedBackend& backend, const TForm12& form) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     TimedBackend backend;
     ui::Application application(backend);
     application.Initialize();
     auto& form = application.CreateForm<TForm12>();
     // As the product does (src/qt/main.cpp).
     backend.qt.warmGlyphs(form.Label1->font(), game::texts::messageLineCharacters());
+    // Placed, so that another session played at the same time never covers it.
+    static_cast<QWidget*>(backend.qt.nativeWindow())->move(argc > 1 ? std::atoi(argv[1]) : 0, 0);
     QTimer::singleShot(0, [&] {
         play(backend, form);
         application.Terminate();

@@ -1,8 +1,9 @@
 // Start-up of the game against three small Qt programs: the time from starting the process
 // to its first painted frame, the CPU time it used until then (steadier than the wall
 // clock on a busy machine), and its peak resident memory by then. Each program carries
-// FirstFrameProbe, which reports both and ends the process. The programs take turns, one
-// unmeasured round first; each figure is the median of the runs.
+// FirstFrameProbe, which reports both and ends the process. The programs take turns, each
+// small one twice a round (its A/A pair), one unmeasured round first; each figure is the
+// median of the runs.
 // Run under an X server: startup_bench RUNS GAME MENU_WINDOW ONE_ITEM_MENU_WINDOW EMPTY_WIDGET
 #include <poll.h>
 #include <signal.h>
@@ -96,7 +97,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     const int runs = std::max(1, std::atoi(argv[1]));
-    const std::vector<std::string> programs = {argv[2], argv[3], argv[4], argv[5]};
+    // The game, the three baselines, and the baselines again.
+    const std::vector<std::string> programs = {argv[2], argv[3], argv[4], argv[5],
+                                               argv[3], argv[4], argv[5]};
+    constexpr std::size_t baselineCount = 3;
     std::vector<std::vector<double>> millis(programs.size());
     std::vector<std::vector<double>> cpuMillis(programs.size());
     std::vector<std::vector<double>> peaks(programs.size());
@@ -119,9 +123,9 @@ int main(int argc, char** argv) {
     const struct {
         const char* name;
         const char* goal;
-    } baselines[] = {{"Qt main window, same caption and menu bar", "ratio<=1.05"},
-                     {"Qt main window, one-item menu bar", "ratio<=1.05"},
-                     {"empty 640×480 Qt widget", "-"}};
+    } baselines[baselineCount] = {{"Qt main window, same caption and menu bar", "ratio<=1.05"},
+                                  {"Qt main window, one-item menu bar", "ratio<=1.05"},
+                                  {"empty 640×480 Qt widget", "-"}};
     const struct {
         const char* figure;
         const std::vector<std::vector<double>>& values;
@@ -130,9 +134,12 @@ int main(int argc, char** argv) {
                    {"CPU time to the first painted frame", cpuMillis, "ms"},
                    {"peak resident memory at the first frame", peaks, "MiB"}};
     for (const auto& figure : figures) {
-        for (std::size_t b = 0; b < std::size(baselines); ++b) {
-            bench::printRow(figure.figure, median(figure.values[0]), baselines[b].name,
-                            median(figure.values[b + 1]), figure.unit, baselines[b].goal);
+        for (std::size_t b = 0; b < baselineCount; ++b) {
+            const double baseline = median(figure.values[1 + b]);
+            bench::printRow(
+                figure.figure, median(figure.values[0]), baselines[b].name, baseline, figure.unit,
+                baselines[b].goal,
+                bench::SameTwice{baseline, median(figure.values[1 + baselineCount + b])});
         }
     }
     return 0;

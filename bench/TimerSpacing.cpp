@@ -1,10 +1,12 @@
 // How evenly the Qt backend's timers tick: the flight's 20 ms timer and the countdown's
-// 1000 ms timer run for ten seconds beside plain precise QTimers of the same intervals in
-// the same event loop, started half an interval later so that their ticks never collide.
-// For each, the time from the start to the last tick against the same count of the
-// QTimer's ticks. Run: build-bench/bench/timer_spacing [seconds]
+// 1000 ms timer run for ten seconds beside two plain precise QTimers of each interval in
+// the same event loop (the second, the first's A/A pair), started a half and three quarters
+// of an interval later so that their ticks never collide. For each, the time from the
+// start to the last tick against the same count of the QTimers' ticks.
+// Run: build-bench/bench/timer_spacing [seconds]
 #include <QCoreApplication>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <map>
@@ -71,15 +73,18 @@ double millis(Clock::duration d) {
 }
 
 void report(int interval, Clock::time_point start, const std::vector<Clock::time_point>& ours,
-            const ReferenceTimer& reference) {
-    const std::size_t count = std::min(ours.size(), reference.ticks.size());
+            const ReferenceTimer& reference, const ReferenceTimer& again) {
+    const std::size_t count = std::min({ours.size(), reference.ticks.size(), again.ticks.size()});
     if (count == 0) {
         return;
     }
+    const auto lastTick = [count](const ReferenceTimer& timer) {
+        return millis(timer.ticks[count - 1] - timer.start);
+    };
     bench::printRow(std::to_string(interval) + " ms timer: " + std::to_string(count) +
                         " ticks, start to last (" + std::to_string(interval * count) + " due)",
-                    millis(ours[count - 1] - start), "QTimer, precise",
-                    millis(reference.ticks[count - 1] - reference.start), "ms");
+                    millis(ours[count - 1] - start), "QTimer, precise", lastTick(reference), "ms",
+                    "-", bench::SameTwice{lastTick(reference), lastTick(again)});
 }
 
 }  // namespace
@@ -95,9 +100,11 @@ int main(int argc, char** argv) {
     const int flight = recorder.schedule.start(20);
     const int countdown = recorder.schedule.start(1000);
     ReferenceTimer flightReference(20, 10);
+    ReferenceTimer flightAgain(20, 15);
     ReferenceTimer countdownReference(1000, 500);
+    ReferenceTimer countdownAgain(1000, 750);
     recorder.stopTimer = recorder.schedule.start(seconds * 1000 + 600);
     backend.run();
-    report(20, start, recorder.ticks[flight], flightReference);
-    report(1000, start, recorder.ticks[countdown], countdownReference);
+    report(20, start, recorder.ticks[flight], flightReference, flightAgain);
+    report(1000, start, recorder.ticks[countdown], countdownReference, countdownAgain);
 }

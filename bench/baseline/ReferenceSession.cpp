@@ -4,7 +4,8 @@
 // that shows the play field, one that shows the message line, a hundred counted clicks
 // that each widen the bar by 4 pixels, the countdown's ten seconds, a flight of 3-pixel
 // steps every 20 ms up, left and down, and the result. Prints the same figures. Run from
-// the folder holding cg/.
+// the folder holding cg/, the window's left edge at LEFT on the screen (0 if not given):
+// reference_session [LEFT]
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -12,6 +13,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "Driving.h"
@@ -195,9 +197,9 @@ void play(ReferenceField& field) {
     // The throw comes when the game's would, so that a session run beside the game's flies
     // while the game's does.
     bool counted = false;
-    QTimer::singleShot(std::max(0, static_cast<int>(countdownStart + countdownMillis -
-                                                    bench::wallMillis())),
-                       Qt::PreciseTimer, [&] { counted = true; });
+    QTimer::singleShot(
+        std::max(0, static_cast<int>(countdownStart + countdownMillis - bench::wallMillis())),
+        Qt::PreciseTimer, [&] { counted = true; });
     bench::waitUntil([&] { return counted; });
     const double flightStart = bench::processCpuMillis();
     field.throwIt();
@@ -232,11 +234,11 @@ int main(int argc, char** argv) {
     window.menuBar()->addAction(QStringLiteral("終了"));
     auto* field = new ReferenceField;
     window.setCentralWidget(field);
-    // Beside the game's window, which bench/run plays at the same time, and clear of the
-    // pointer at the screen's centre: over the game's, this window's closing would show
-    // it again (an expose and an enter event) while the game counts its wake-ups at the
+    // Beside the other session's window, which bench/run plays at the same time, and clear
+    // of the pointer at the screen's centre: over the other, this window's closing would
+    // show it again (an expose and an enter event) while it counts its wake-ups at the
     // result.
-    window.move(720, 0);
+    window.move(argc > 1 ? std::atoi(argv[1]) : 0, 0);
     window.show();
     QTimer::singleShot(0, [&] {
         play(*field);

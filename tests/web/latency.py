@@ -7,8 +7,9 @@ In headless Chromium, the time from each release (the event's own time stamp) to
 animation frame, which follows the draw: the game's page during its countdown, each click
 drawing the bar one step longer, beside a plain page whose canvas grows the same 4×16
 strip per click. Clicks alternate between the two pages, which take turns at going first,
-every other one 20 px aside so that none is a double-click. Prints the median and the
-90th percentile as rows.
+every other one 20 px aside so that none is a double-click; after each round, two more
+plain pages are clicked the same way, the rows' A/A pair. Prints the median and the 90th
+percentile as rows.
 """
 
 import sys
@@ -50,8 +51,10 @@ window.WebPage = { firstFrameAt: performance.now() };
 """
 
 
-def row(figure, ours, reference, theirs, unit, goal):
-    print(f"row\t{figure}\t{ours:.6g}\t{reference}\t{theirs:.6g}\t{unit}\t{goal}")
+def row(figure, ours, reference, theirs, unit, goal, same):
+    first, second = same
+    print(f"row\t{figure}\t{ours:.6g}\t{reference}\t{theirs:.6g}\t{unit}\t{goal}"
+          f"\t{first:.6g}\t{second:.6g}")
     sys.stdout.flush()
 
 
@@ -64,32 +67,34 @@ def main():
     game_site = Site()
     strip_site = Site(replaced={"index.html": STRIP_PAGE})
     game = Page(game_site)
-    strip = Page(strip_site)
+    strip, plain, plain_again = (Page(strip_site) for _ in range(3))
+    pages = (game, strip, plain, plain_again)
     try:
         for spot in START_SPOTS:
             game.click(*spot)
             time.sleep(0.6)
-        game.script(RECORD_LATENCIES)
-        strip.script(RECORD_LATENCIES)
+        for page in pages:
+            page.script(RECORD_LATENCIES)
         # The page clicked first in a round came out a tenth of a millisecond slower with
         # two plain pages, so the two take turns at going first.
         for i in range(CLICKS):
-            for page in (game, strip) if i % 2 == 0 else (strip, game):
-                page.click(SPOT[0] + i % 2 * ASIDE, SPOT[1])
-        game.wait_until(lambda: len(game.script("return window.latencies")) >= CLICKS)
-        strip.wait_until(lambda: len(strip.script("return window.latencies")) >= CLICKS)
-        ours = game.script("return window.latencies")
-        theirs = strip.script("return window.latencies")
-        print(f"game: {', '.join(f'{t:.1f}' for t in ours)} ms")
-        print(f"plain page: {', '.join(f'{t:.1f}' for t in theirs)} ms")
+            for pair in ((game, strip), (plain, plain_again)):
+                for page in pair if i % 2 == 0 else reversed(pair):
+                    page.click(SPOT[0] + i % 2 * ASIDE, SPOT[1])
+        for page in pages:
+            page.wait_until(lambda: len(page.script("return window.latencies")) >= CLICKS)
+        ours, theirs, first, second = (page.script("return window.latencies") for page in pages)
+        for name, latencies in (("game", ours), ("plain page", theirs),
+                                ("plain pages, A/A", first + second)):
+            print(f"{name}: {', '.join(f'{t:.1f}' for t in latencies)} ms")
         reference = "plain canvas page growing the same strip"
-        row("browser: click to frame (release to the next frame), median",
-            percentile(ours, 0.5), reference, percentile(theirs, 0.5), "ms", "ratio<=1")
-        row("browser: click to frame (release to the next frame), 90th percentile",
-            percentile(ours, 0.9), reference, percentile(theirs, 0.9), "ms", "ratio<=1")
+        for name, fraction in (("median", 0.5), ("90th percentile", 0.9)):
+            row(f"browser: click to frame (release to the next frame), {name}",
+                percentile(ours, fraction), reference, percentile(theirs, fraction), "ms",
+                "ratio<=1", (percentile(first, fraction), percentile(second, fraction)))
     finally:
-        game.close()
-        strip.close()
+        for page in pages:
+            page.close()
         game_site.close()
         strip_site.close()
 

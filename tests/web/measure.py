@@ -6,7 +6,8 @@ Prints the download's sizes, the time from navigation to the first frame (also o
 Chromium's throttled networks, on a first visit and from the cache), how the game's timers
 hold their intervals (its countdown of ten 1000 ms ticks started by a click, and the 20 ms
 steps of the flight after it), and when a flight run behind another tab lands. The figures
-bench/run puts in its table are also printed as its rows (see bench/Rows.h).
+bench/run puts in its table are also printed as its rows (see bench/Rows.h); those with a
+goal are taken twice, in turns, the second time being the row's A/A pair.
 """
 
 import os
@@ -58,9 +59,15 @@ return performance.getEntriesByType('navigation').concat(performance.getEntriesB
 """
 
 
-def row(figure, ours, reference, theirs, unit, goal="-"):
-    print(f"row\t{figure}\t{ours:.6g}\t{reference}\t{theirs:.6g}\t{unit}\t{goal}")
+def row(figure, ours, reference, theirs, unit, goal="-", same=None):
+    twice = f"\t{same[0]:.6g}\t{same[1]:.6g}" if same else ""
+    print(f"row\t{figure}\t{ours:.6g}\t{reference}\t{theirs:.6g}\t{unit}\t{goal}{twice}")
     sys.stdout.flush()
+
+
+def medians_in_turns(values):
+    """The median of the runs taken first in each turn, and of those taken second."""
+    return statistics.median(values[0::2]), statistics.median(values[1::2])
 
 
 def sizes():
@@ -97,10 +104,11 @@ def throttled(bits, latency):
 
 def first_frames_throttled(site):
     """A first visit with nothing cached, then a reload once the service worker holds the
-    files; on each throttled network, and on the machine's own loopback."""
+    files; on each throttled network, and on the machine's own loopback. Each is taken in
+    two turns of RUNS runs, the first figure and its A/A pair."""
     for name, bits, latency, goal in NETWORKS + [("not throttled", None, 0, None)]:
         cold, warm, sent = [], [], []
-        for _ in range(RUNS):
+        for _ in range(2 * RUNS):
             page = Page(site, throttled(bits, latency) if bits else None)
             try:
                 cold.append(page.script("return WebPage.firstFrameAt"))
@@ -115,12 +123,14 @@ def first_frames_throttled(site):
               f" {', '.join(f'{t:.0f}' for t in warm)} ms from the cache;"
               f" {', '.join(str(b) for b in sent)} bytes before it")
         if goal:
+            cold_twice = medians_in_turns(cold)
             row(f"browser, {name} network: first frame of a first visit (median of {RUNS})",
-                statistics.median(cold), "-", 0, "ms", f"value<={goal}")
+                cold_twice[0], "-", 0, "ms", f"value<={goal}", cold_twice)
             row(f"browser, {name} network: bytes sent before the first frame"
-                f" (median of {RUNS})", statistics.median(sent), "-", 0, "bytes")
+                f" (median of {RUNS})", medians_in_turns(sent)[0], "-", 0, "bytes")
+        warm_twice = medians_in_turns(warm)
         row(f"browser, {name} network: first frame from the cache (median of {RUNS})",
-            statistics.median(warm), "-", 0, "ms", f"value<={WARM_GOAL}")
+            warm_twice[0], "-", 0, "ms", f"value<={WARM_GOAL}", warm_twice)
 
 
 def timers(site):
