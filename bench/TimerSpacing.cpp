@@ -1,6 +1,6 @@
 // How evenly the Qt backend's timers tick: the flight's 20 ms timer and the countdown's
 // 1000 ms timer run for ten seconds beside two plain precise QTimers of each interval in
-// the same event loop (the second, the first's A/A pair), started a half and three quarters
+// the same event loop (the second, the first's A/A pair), started a half and a quarter
 // of an interval later so that their ticks never collide. For each, the time from the
 // start to the last tick against the same count of the QTimers' ticks.
 // Run: build-bench/bench/timer_spacing [seconds]
@@ -100,9 +100,9 @@ int main(int argc, char** argv) {
     const int flight = recorder.schedule.start(20);
     const int countdown = recorder.schedule.start(1000);
     ReferenceTimer flightReference(20, 10);
-    ReferenceTimer flightAgain(20, 15);
+    ReferenceTimer flightAgain(20, 5);
     ReferenceTimer countdownReference(1000, 500);
-    ReferenceTimer countdownAgain(1000, 750);
+    ReferenceTimer countdownAgain(1000, 250);
     recorder.stopTimer = recorder.schedule.start(seconds * 1000 + 600);
     backend.run();
     report(20, start, recorder.ticks[flight], flightReference, flightAgain);
