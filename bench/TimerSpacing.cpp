@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
     ui::qt::QtBackend backend;
     TickRecorder recorder(backend);
     backend.connect(recorder);
-    ui::WindowDescription window{"timer spacing", 64, 64, {}, {}, {}};
+    ui::WindowDescription window{"timer spacing", 64, 64, {}, {}, {}, 0};
     backend.openWindow(window);
     const auto start = Clock::now();
     const int flight = recorder.schedule.start(20);

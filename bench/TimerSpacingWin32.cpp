@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
     ui::win32::Win32Backend backend;
     TickRecorder recorder(backend, seconds);
     backend.connect(recorder);
-    ui::WindowDescription window{"timer spacing", 64, 64, {}, {}, {}};
+    ui::WindowDescription window{"timer spacing", 64, 64, {}, {}, {}, 0};
     backend.openWindow(window);
     recorder.startTimer = recorder.schedule.start(100);
     backend.run();

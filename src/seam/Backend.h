@@ -35,6 +35,9 @@ struct WindowDescription {
     std::span<const std::uint8_t> iconPng;
     // What assistive technology calls the client area, which takes the keyboard's focus.
     std::string fieldName;
+    // The form's own colour, 0x00RRGGBB: for whatever part of the window the client area
+    // does not cover.
+    std::uint32_t colour = 0;
 };
 
 // A moment on a backend's steady clock, in milliseconds from an origin of its own.

@@ -68,7 +68,7 @@ void Form::composeFrame(Rect dirty) {
     Canvas canvas(frame_, area, host_.backend());
     auto first = controls_.begin();
     if (cover == controls_.rend()) {
-        canvas.fill(client, colour_);
+        canvas.fill(client, window_.colour);
     } else {
         first = std::prev(cover.base());
     }

@@ -80,7 +80,6 @@ class Form : public ControlOwner {
 
     FormHost& host_;
     WindowDescription window_;
-    std::uint32_t colour_ = 0;
     std::vector<std::unique_ptr<Control>> controls_;  // bottom to top
     std::vector<std::unique_ptr<Timer>> timers_;
     std::vector<std::unique_ptr<MenuItem>> menuItems_;

@@ -90,7 +90,7 @@ class Form::Builder {
         w.fieldName = w.caption;
         w.clientWidth = attributes.number("width", 0);
         w.clientHeight = attributes.number("height", 0);
-        form_.colour_ = attributes.colour("colour", 0);
+        w.colour = attributes.colour("colour", 0);
         const auto icon = attributes.text("icon");
         if (!icon.empty()) {
             w.iconPng = resource(attributes, icon);

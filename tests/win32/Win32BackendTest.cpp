@@ -289,12 +289,33 @@ class EventCounter : public ui::BackendEvents {
     const ui::Picture& compose(ui::Rect) override { return frame; }
 };
 
+// A client area larger than the scene (a window shown maximised) shows the form's own
+// colour beyond it.
+TEST(Win32Window, BeyondTheSceneTheFormsColourShows) {
+    ui::win32::Win32Backend backend;
+    EventCounter events(backend);
+    backend.connect(events);
+    backend.openWindow({"maximised", 64, 64, {}, {}, {}, 0x102030});
+    const auto window = static_cast<HWND>(backend.nativeWindow());
+    ::ShowWindow(window, SW_MAXIMIZE);
+    ::UpdateWindow(window);
+    pumpPending();
+    RECT client;
+    ::GetClientRect(window, &client);
+    ASSERT_GT(client.right, 64);
+    ASSERT_GT(client.bottom, 64);
+    const HDC dc = ::GetDC(window);
+    EXPECT_EQ(::GetPixel(dc, client.right - 1, client.bottom - 1), RGB(0x10, 0x20, 0x30));
+    EXPECT_EQ(::GetPixel(dc, 63, 63), RGB(0x12, 0x34, 0x56));
+    ::ReleaseDC(window, dc);
+}
+
 // What waits for the first frame is told once, after that frame is painted, not before.
 TEST(Win32Window, FirstFrameShownOnceAfterItIsPainted) {
     ui::win32::Win32Backend backend;
     EventCounter events(backend);
     backend.connect(events);
-    backend.openWindow({"first frame", 64, 64, {}, {}, {}});
+    backend.openWindow({"first frame", 64, 64, {}, {}, {}, 0});
     const auto window = static_cast<HWND>(backend.nativeWindow());
     EXPECT_EQ(events.firstFrames, 0);
     ::ShowWindow(window, SW_SHOWNORMAL);

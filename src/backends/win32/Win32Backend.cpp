@@ -79,6 +79,7 @@ struct Win32Backend::Native {
     HWND wakeUps = nullptr;
     int sceneWidth = 0;
     int sceneHeight = 0;
+    COLORREF formColour = 0;
     double scale = 1.0;
     std::unique_ptr<DibCanvas> scene;
     std::unique_ptr<PreciseTimer> wakeUpTimer;  // made when first asked for
@@ -149,7 +150,7 @@ LRESULT CALLBACK Win32Backend::Native::wakeUpProcedure(HWND window, UINT message
     return ::DefWindowProcW(window, message, wParam, lParam);
 }
 
-// The scene is drawn at the top left; the window colour fills the rest of a larger
+// The scene is drawn at the top left; the form's colour fills the rest of a larger
 // (maximised) client area.
 LRESULT Win32Backend::Native::onPaint() {
     PAINTSTRUCT paint;
@@ -178,7 +179,8 @@ LRESULT Win32Backend::Native::onPaint() {
         }
     }
     ::ExcludeClipRect(dc, device.left, device.top, device.right, device.bottom);
-    ::FillRect(dc, &paint.rcPaint, ::GetSysColorBrush(COLOR_BTNFACE));
+    ::SetDCBrushColor(dc, formColour);
+    ::FillRect(dc, &paint.rcPaint, static_cast<HBRUSH>(::GetStockObject(DC_BRUSH)));
     ::EndPaint(window, &paint);
     return 0;
 }
@@ -286,6 +288,8 @@ void Win32Backend::openWindow(const WindowDescription& description) {
     auto& native = *native_;
     native.sceneWidth = description.clientWidth;
     native.sceneHeight = description.clientHeight;
+    native.formColour = RGB((description.colour >> 16) & 0xFF, (description.colour >> 8) & 0xFF,
+                            description.colour & 0xFF);
     native.scene = std::make_unique<DibCanvas>(description.clientWidth, description.clientHeight);
     RECT frame{0, 0, description.clientWidth, description.clientHeight};
     ::AdjustWindowRectEx(&frame, windowStyle, TRUE, 0);
