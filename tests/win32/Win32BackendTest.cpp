@@ -16,6 +16,7 @@
 #include "TextContract.h"
 #include "TimerContract.h"
 #include "Unit12.h"
+#include "backends/win32/PreciseTimer.h"
 #include "backends/win32/Win32Backend.h"
 #include "seam/Errors.h"
 #include "ui/Dialogs.h"
@@ -324,6 +325,40 @@ TEST(Win32Window, FirstFrameShownOnceAfterItIsPainted) {
     backend.invalidate({0, 0, 64, 64});
     pumpUntil([] { return false; }, 100ms);
     EXPECT_EQ(events.firstFrames, 1);
+}
+
+// A wake-up the system will not post (its queue full, say) is posted again until it is taken.
+TEST(Win32Timers, RefusedPostIsTriedAgainUntilTaken) {
+    std::atomic<int> tries{0};
+    ui::win32::PreciseTimer timer([&] { return ++tries == 3; });
+    timer.wakeAt(ui::win32::PreciseTimer::now());
+    const auto end = std::chrono::steady_clock::now() + 20s;
+    while (tries < 3 && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(1ms);
+    }
+    std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(tries, 3);
+}
+
+// Refuses to make the game's main window, as a system out of window resources would.
+LRESULT CALLBACK refuseMainWindow(int code, WPARAM window, LPARAM details) {
+    if (code == HCBT_CREATEWND) {
+        const wchar_t* kind = reinterpret_cast<const CBT_CREATEWNDW*>(details)->lpcs->lpszClass;
+        if (!IS_INTRESOURCE(kind) && std::wstring(kind) == L"pokutara.main") {
+            return 1;
+        }
+    }
+    return ::CallNextHookEx(nullptr, code, window, details);
+}
+
+// As without a display on Linux: one line, and status 1.
+TEST(Win32WindowDeathTest, WindowTheSystemWillNotMakeIsReportedInOneLine) {
+    EXPECT_EXIT(
+        {
+            ::SetWindowsHookExW(WH_CBT, refuseMainWindow, nullptr, ::GetCurrentThreadId());
+            Program p;
+        },
+        testing::ExitedWithCode(1), "^win32_backend_tests: cannot open a window: .+\\n$");
 }
 
 TEST(Win32Timers, TickUntilStoppedAndDropATickAlreadyPosted) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "backends/win32/DibCanvas.h"
+#include "backends/win32/SystemError.h"
 #include "backends/win32/Utf16.h"
 
 namespace ui::win32 {
@@ -32,16 +33,23 @@ HFONT createFont(const Font& font, const wchar_t* family) {
                          ANTIALIASED_QUALITY, DEFAULT_PITCH | FF_DONTCARE, family);
 }
 
-// The asked-for face, or the first Japanese UI face that has every glyph of `text`.
+// The asked-for face, or the first Japanese UI face that has every glyph of `text`,
+// selected into `dc`. Throws if the system can make no face at all.
 HFONT fontFor(HDC dc, const Font& font, const std::wstring& text) {
     const std::wstring family = utf16(font.family);
     HFONT chosen = createFont(font, family.c_str());
+    if (!chosen) {
+        throwLastError("CreateFontW");
+    }
     ::SelectObject(dc, chosen);
     for (const wchar_t* face : japaneseFaces) {
         if (hasGlyphs(dc, text)) {
             break;
         }
         HFONT fallback = createFont(font, face);
+        if (!fallback) {
+            break;
+        }
         ::SelectObject(dc, fallback);
         ::DeleteObject(chosen);
         chosen = fallback;
@@ -49,17 +57,33 @@ HFONT fontFor(HDC dc, const Font& font, const std::wstring& text) {
     return chosen;
 }
 
+// A device context to measure in, let go however the measuring ends.
+struct MeasuringDc {
+    HDC dc = ::CreateCompatibleDC(nullptr);
+    MeasuringDc() = default;
+    MeasuringDc(const MeasuringDc&) = delete;
+    MeasuringDc& operator=(const MeasuringDc&) = delete;
+    ~MeasuringDc() {
+        if (dc) {
+            ::DeleteDC(dc);
+        }
+    }
+};
+
 }  // namespace
 
 double gdiTextWidth(const std::string& text, const Font& font) {
     const std::wstring line = utf16(text);
-    const HDC dc = ::CreateCompatibleDC(nullptr);
+    const MeasuringDc measuring;
+    const HDC dc = measuring.dc;
+    if (!dc) {
+        throwLastError("CreateCompatibleDC");
+    }
     const HFONT face = fontFor(dc, font, line);
     SIZE extent{};
     ::GetTextExtentPoint32W(dc, line.c_str(), static_cast<int>(line.size()), &extent);
     ::SelectObject(dc, ::GetStockObject(SYSTEM_FONT));
     ::DeleteObject(face);
-    ::DeleteDC(dc);
     return extent.cx;
 }
 
@@ -72,7 +96,7 @@ void drawGdiText(Picture& frame, Baseline baseline, Rect clip, const std::string
     }
     DibCanvas canvas(area.width, area.height);
     if (!canvas.valid()) {
-        return;
+        throwLastError("CreateDIBSection");
     }
     canvas.copyIn(frame, area, {0, 0});
     const HDC dc = canvas.dc();

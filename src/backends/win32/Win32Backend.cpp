@@ -3,11 +3,14 @@
 #include <windows.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 #include "backends/win32/DibCanvas.h"
 #include "backends/win32/GdiText.h"
 #include "backends/win32/PreciseTimer.h"
+#include "backends/win32/SystemError.h"
 #include "backends/win32/Utf16.h"
 
 namespace ui::win32 {
@@ -16,6 +19,8 @@ namespace {
 
 constexpr const wchar_t* mainWindowClass = L"pokutara.main";
 constexpr const wchar_t* wakeUpWindowClass = L"pokutara.wakeups";
+// What the wake-up timer posts when the time it was set for has come.
+constexpr UINT wakeMessage = WM_APP + 1;
 // Posted once the first frame is painted, so that what waits for it runs when the window
 // is idle.
 constexpr UINT firstFrameMessage = WM_APP + 2;
@@ -48,23 +53,66 @@ double windowScale(HWND window) {
     // Windows 10 1607 and later know a DPI per monitor; earlier ones one for the system.
     static const auto dpiForWindow = reinterpret_cast<DpiForWindow>(reinterpret_cast<void*>(
         ::GetProcAddress(::GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    int dpi = 0;
     if (dpiForWindow) {
-        return dpiForWindow(window) / defaultDpi;
+        dpi = static_cast<int>(dpiForWindow(window));
+    } else if (const HDC screen = ::GetDC(nullptr)) {
+        dpi = ::GetDeviceCaps(screen, LOGPIXELSX);
+        ::ReleaseDC(nullptr, screen);
     }
-    const HDC screen = ::GetDC(nullptr);
-    const int dpi = ::GetDeviceCaps(screen, LOGPIXELSX);
-    ::ReleaseDC(nullptr, screen);
-    return dpi / defaultDpi;
+    // Either way a failure is 0, which would scale the scene to nothing.
+    return dpi > 0 ? dpi / defaultDpi : 1.0;
 }
 
+std::filesystem::path modulePath() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length =
+            ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        // No length at all: the system cannot say, and the path stays empty.
+        if (length < path.size()) {
+            path.resize(length);
+            return path;
+        }
+        path.resize(path.size() * 2);
+    }
+}
+
+// As the Qt backend says when there is no display: one line on the standard error and
+// status 1. A game without its window has nowhere to show a box.
+[[noreturn]] void cannotOpenWindow() {
+    const DWORD error = ::GetLastError();
+    const std::filesystem::path program = modulePath();
+    // A window refused by a hook, say, comes with no error code.
+    const std::string why = error != 0 ? systemText(error) : "the system gave no reason";
+    const std::string line =
+        utf8(program.stem().native()) + ": cannot open a window: " + why + "\n";
+    std::fputs(line.c_str(), stderr);
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+// Null if the system cannot make the menu or any of its items.
 HMENU buildMenu(HMENU menu, const std::vector<MenuEntry>& entries) {
+    if (!menu) {
+        return nullptr;
+    }
     for (const auto& entry : entries) {
         const std::wstring caption = utf16(entry.caption);
+        bool added = false;
         if (entry.children.empty()) {
-            ::AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(entry.command), caption.c_str());
-        } else {
-            const HMENU popup = buildMenu(::CreatePopupMenu(), entry.children);
-            ::AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(popup), caption.c_str());
+            added = ::AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(entry.command),
+                                  caption.c_str());
+        } else if (const HMENU popup = buildMenu(::CreatePopupMenu(), entry.children)) {
+            added =
+                ::AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(popup), caption.c_str());
+            if (!added) {
+                ::DestroyMenu(popup);
+            }
+        }
+        if (!added) {
+            ::DestroyMenu(menu);
+            return nullptr;
         }
     }
     return menu;
@@ -97,7 +145,7 @@ struct Win32Backend::Native {
     LRESULT onDpiChanged(WPARAM dpi, LPARAM suggested);
     LRESULT onWakeUp();
 
-    void registerClasses();
+    bool registerClasses();
     void fitClientArea();
 };
 
@@ -229,7 +277,12 @@ LRESULT Win32Backend::Native::onWakeUp() {
     return 0;
 }
 
-void Win32Backend::Native::registerClasses() {
+// A class left registered by an earlier backend in this process is the same class.
+bool registered(const WNDCLASSEXW& windowClass) {
+    return ::RegisterClassExW(&windowClass) != 0 || ::GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+}
+
+bool Win32Backend::Native::registerClasses() {
     WNDCLASSEXW main{};
     main.cbSize = sizeof(main);
     main.style = CS_DBLCLKS;
@@ -241,14 +294,13 @@ void Win32Backend::Native::registerClasses() {
                                                    ::GetSystemMetrics(SM_CYSMICON), 0));
     main.hCursor = ::LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
     main.lpszClassName = mainWindowClass;
-    ::RegisterClassExW(&main);
 
     WNDCLASSEXW wakeUps{};
     wakeUps.cbSize = sizeof(wakeUps);
     wakeUps.lpfnWndProc = wakeUpProcedure;
     wakeUps.hInstance = instance;
     wakeUps.lpszClassName = wakeUpWindowClass;
-    ::RegisterClassExW(&wakeUps);
+    return registered(main) && registered(wakeUps);
 }
 
 // Sized from what the client area turned out to be, so a menu bar of any height (or
@@ -266,10 +318,14 @@ void Win32Backend::Native::fitClientArea() {
 }
 
 Win32Backend::Win32Backend() : native_(std::make_unique<Native>()) {
-    native_->registerClasses();
     // Wake-ups go to a window of their own, which exists before the main window does.
-    native_->wakeUps = ::CreateWindowExW(0, wakeUpWindowClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE,
-                                         nullptr, native_->instance, native_.get());
+    if (native_->registerClasses()) {
+        native_->wakeUps = ::CreateWindowExW(0, wakeUpWindowClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE,
+                                             nullptr, native_->instance, native_.get());
+    }
+    if (!native_->wakeUps) {
+        cannotOpenWindow();
+    }
 }
 
 Win32Backend::~Win32Backend() {
@@ -294,10 +350,16 @@ void Win32Backend::openWindow(const WindowDescription& description) {
     RECT frame{0, 0, description.clientWidth, description.clientHeight};
     ::AdjustWindowRectEx(&frame, windowStyle, TRUE, 0);
     const std::wstring caption = utf16(description.caption);
-    native.window = ::CreateWindowExW(
-        0, mainWindowClass, caption.c_str(), windowStyle, CW_USEDEFAULT, CW_USEDEFAULT,
-        frame.right - frame.left, frame.bottom - frame.top, nullptr,
-        buildMenu(::CreateMenu(), description.menuBar), native.instance, native_.get());
+    const HMENU menu = buildMenu(::CreateMenu(), description.menuBar);
+    if (menu && native.scene->valid()) {
+        native.window =
+            ::CreateWindowExW(0, mainWindowClass, caption.c_str(), windowStyle, CW_USEDEFAULT,
+                              CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top,
+                              nullptr, menu, native.instance, native_.get());
+    }
+    if (!native.window) {
+        cannotOpenWindow();
+    }
     native.scale = windowScale(native.window);
     native.fitClientArea();
 }
@@ -316,7 +378,9 @@ Moment Win32Backend::now() const {
 void Win32Backend::wakeAt(std::optional<Moment> due) {
     auto& timer = native_->wakeUpTimer;
     if (!timer && due) {
-        timer = std::make_unique<PreciseTimer>(native_->wakeUps);
+        timer = std::make_unique<PreciseTimer>([window = native_->wakeUps] {
+            return ::PostMessageW(window, wakeMessage, 0, 0) != FALSE;
+        });
     }
     if (timer) {
         timer->wakeAt(due);
@@ -335,8 +399,10 @@ void Win32Backend::drawText(Picture& frame, Baseline baseline, Rect clip, const 
 // MessageBoxW runs its own loop, which goes on dispatching the wake-up messages.
 void Win32Backend::showMessageBox(const MessageBoxDescription& box) {
     const UINT icon = box.icon == MessageIcon::error ? MB_ICONERROR : MB_ICONINFORMATION;
-    ::MessageBoxW(native_->window, utf16(box.text).c_str(), utf16(box.caption).c_str(),
-                  MB_OK | icon);
+    if (!::MessageBoxW(native_->window, utf16(box.text).c_str(), utf16(box.caption).c_str(),
+                       MB_OK | icon)) {
+        throwLastError("MessageBoxW");
+    }
 }
 
 // The start-up request (a shortcut's "Run" setting), read directly: SW_SHOWDEFAULT would
@@ -362,16 +428,7 @@ void Win32Backend::quit() {
 }
 
 std::filesystem::path Win32Backend::executablePath() const {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length =
-            ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (length < path.size()) {
-            path.resize(length);
-            return path;
-        }
-        path.resize(path.size() * 2);
-    }
+    return modulePath();
 }
 
 void* Win32Backend::nativeWindow() const {
