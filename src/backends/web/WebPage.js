@@ -117,14 +117,13 @@ var WebPage = {
     const canvas = document.getElementById("client");
     canvas.width = width;
     canvas.height = height;
-    canvas.style.width = width + "px";
-    canvas.style.height = height + "px";
     this.canvas = canvas;
     this.context = canvas.getContext("2d");
     this.listenToPointer(canvas);
     const place = () => this.placeWindow();
     place();
     addEventListener("resize", place);
+    this.touchScreen.addEventListener("change", place);
     // The menu bar's own size changes as its face loads.
     new ResizeObserver(place).observe(document.getElementById("window"));
     document.addEventListener("keydown", (event) => this.keyPressed(event));
@@ -146,23 +145,48 @@ var WebPage = {
     }
   },
 
-  // The window (menu bar and client area) scaled as one to the largest size the viewport
-  // holds: a whole multiple where one fits, else whatever smaller size fits; placed where
-  // windowPosition says.
+  // The window scaled to the largest size the viewport holds: a whole multiple where one
+  // fits, else whatever smaller size fits; placed where windowPosition says. With a mouse
+  // the menu bar and client area scale as one; on a touch screen the client area alone
+  // does, below a menu bar that stands apart at its own size.
   placeWindow() {
     const frame = document.getElementById("window");
     if (!this.canvas) {
       return;
     }
+    const apart = this.touchScreen.matches;
+    frame.classList.toggle("apart", apart);
+    frame.style.transform = "";
+    this.scaleCanvas(1);
     const width = frame.offsetWidth;
     const height = frame.offsetHeight;
-    const fit = Math.min(innerWidth / width, innerHeight / height);
+    // What does not scale: on a touch screen, the menu bar and its distance to the scene.
+    const fixed = apart ? [width - this.canvas.width, height - this.canvas.height] : [0, 0];
+    const fit = Math.min(
+      (innerWidth - fixed[0]) / (width - fixed[0]),
+      (innerHeight - fixed[1]) / (height - fixed[1]),
+    );
     const scale = fit >= 1 ? Math.floor(fit) : fit;
-    frame.style.transform = scale === 1 ? "" : `scale(${scale})`;
+    if (apart) {
+      this.scaleCanvas(scale);
+    } else if (scale !== 1) {
+      frame.style.transform = `scale(${scale})`;
+    }
     frame.classList.toggle("whole", Number.isInteger(scale));
-    const [left, top] = this.windowPosition([scale * width, scale * height]);
+    const shown = apart
+      ? [frame.offsetWidth, frame.offsetHeight]
+      : [scale * width, scale * height];
+    const [left, top] = this.windowPosition(shown);
     frame.style.left = left + "px";
     frame.style.top = top + "px";
+  },
+
+  // A pointer of the kind a finger is, anywhere on the device, makes it a touch screen.
+  touchScreen: matchMedia("(any-pointer: coarse)"),
+
+  scaleCanvas(scale) {
+    this.canvas.style.width = this.canvas.width * scale + "px";
+    this.canvas.style.height = this.canvas.height * scale + "px";
   },
 
   // Where the window of this shown size stands: centred. A page with something of its own
@@ -204,9 +228,12 @@ var WebPage = {
     };
     canvas.addEventListener("pointerup", (event) => release(event, where(event)));
     canvas.addEventListener("pointercancel", (event) => release(event, [-1, -1]));
-    // A finger on the play field is the game's alone: the browser makes no click of it,
-    // which it might hand to a menu button near the finger on a small screen.
+    // A finger on the play field is the game's alone: the browser makes no click of it.
+    // The browser also moves a touch onto an element near the finger that it takes to be
+    // clickable; as one itself, the canvas keeps every touch on it, the menu bar standing
+    // apart on a touch screen beyond a finger's reach.
     canvas.addEventListener("touchstart", (event) => event.preventDefault(), { passive: false });
+    canvas.addEventListener("click", () => {});
   },
 
   present(rgba, left, top, width, height) {
