@@ -17,9 +17,10 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   "$wine" wineboot --init >/dev/null 2>&1
   # Wine has no Tahoma of its own here; the Japanese face stands in for it and for the
   # dialog face, so the message line, the menus and the boxes draw kana.
+  japanese_face=$(head -n 1 "$(dirname "${BASH_SOURCE[0]}")/../src/res/japanese-face.txt")
   for face in Tahoma 'MS Shell Dlg' 'MS Shell Dlg 2'; do
     "$wine" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
-      /v "$face" /d 'Noto Sans CJK JP' /f >/dev/null
+      /v "$face" /d "$japanese_face" /f >/dev/null
   done
   "$wineserver" -w
 fi

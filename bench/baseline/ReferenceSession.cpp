@@ -52,7 +52,7 @@ class ReferenceField : public QWidget {
         setFixedSize(640, 480);
         background_ = QImage(640, 480, QImage::Format_RGB32);
         background_.fill(QColor(120, 180, 230));
-        font_.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Noto Sans CJK JP")});
+        font_.setFamilies({QStringLiteral("Tahoma"), QStringLiteral(JAPANESE_FACE)});
         font_.setPixelSize(16);
         font_.setBold(true);
         flight_.setTimerType(Qt::PreciseTimer);

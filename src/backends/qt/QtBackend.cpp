@@ -37,7 +37,7 @@ namespace {
 
 // A Japanese face with a real bold weight: where it takes over from a missing first
 // choice, and the menus' face.
-const QString fallbackFamily = QStringLiteral("Noto Sans CJK JP");
+const QString fallbackFamily = QStringLiteral(JAPANESE_FACE);
 
 // One character of each script the window's texts are written in: laying it out once
 // opens every face they need, fallbacks included.
