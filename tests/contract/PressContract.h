@@ -1,13 +1,11 @@
 #pragma once
 
 // The press cases every backend must pass (the table in presses.txt, which the browser's
-// tests read too): presses and releases with their times and places, and the clicks they
+// tests run too): presses and releases with their times and places, and the clicks they
 // must fire on a window whose whole client area is one clickable picture. Each backend's
 // tests supply a driver that delivers input as its system does.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -33,28 +31,11 @@ struct PressCase {
     std::vector<Step> steps;
 };
 
-inline std::vector<PressCase> readPressCases() {
-    std::ifstream table(CONTRACT_PRESSES);
-    std::vector<PressCase> cases;
-    for (std::string line; std::getline(table, line);) {
-        std::istringstream fields(line.substr(0, line.find('#')));
-        PressCase c;
-        std::string pointers;
-        if (!(fields >> c.name >> c.clicks >> pointers >> c.repeats >> c.every)) {
-            continue;
-        }
-        c.mouseOnly = pointers == "mouse";
-        c.severalFingers = pointers == "fingers";
-        std::string kind;
-        Step step;
-        while (fields >> kind >> step.at.x >> step.at.y >> step.ms) {
-            const auto colon = kind.find(':');
-            step.press = kind.substr(0, colon) == "press";
-            step.pointer = colon == std::string::npos ? 1 : std::stoi(kind.substr(colon + 1));
-            c.steps.push_back(step);
-        }
-        cases.push_back(c);
-    }
+// The table's cases, as the build read them (PressTable.cmake).
+inline const std::vector<PressCase>& pressCases() {
+    static const std::vector<PressCase> cases = {
+#include "PressCases.inc"
+    };
     return cases;
 }
 
@@ -90,7 +71,7 @@ class PressDriver {
 inline void runPressCases(PressDriver& driver, const PressForm& form) {
     constexpr int caseSpacing = 10'000;  // ms
     int start = caseSpacing;
-    for (const auto& c : readPressCases()) {
+    for (const auto& c : pressCases()) {
         if (c.severalFingers && !driver.severalPointers()) {
             continue;
         }

@@ -3,13 +3,14 @@ touch events dispatched through the DevTools protocol with their own timestamps,
 "rapid" means what the table says whatever the machine's speed. Each case runs on the
 game's play field during a countdown; the power bar shows the clicks it counted."""
 
+import json
 import os
 import time
 import unittest
 
 from page import Page, Site
 
-SOURCE = os.environ["POKUTARA_SOURCE"]
+PRESSES = os.environ["POKUTARA_PRESSES"]
 BAR_ROW = 16
 WHITE = 0xFFFFFF
 # The two clicks that start the countdown, far apart in place and time.
@@ -21,20 +22,9 @@ CASE_SPACING = 5.0  # s
 
 
 def read_cases():
-    cases = []
-    with open(os.path.join(SOURCE, "tests/contract/presses.txt"), encoding="utf-8") as table:
-        for line in table:
-            fields = line.split("#")[0].split()
-            if not fields:
-                continue
-            name, clicks, pointers, repeats, every = fields[:5]
-            words = fields[5:]
-            steps = []
-            for i in range(0, len(words), 4):
-                kind, _, finger = words[i].partition(":")
-                steps.append((kind, int(finger or 1), *(int(word) for word in words[i + 1:i + 4])))
-            cases.append((name, int(clicks), pointers, int(repeats), int(every), steps))
-    return cases
+    """The table's cases, as the build read them (tests/contract/PressTable.cmake)."""
+    with open(PRESSES, encoding="utf-8") as cases:
+        return json.load(cases)
 
 
 class PressContractTest(unittest.TestCase):
