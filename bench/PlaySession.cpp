@@ -55,10 +55,10 @@ class TimedEvents : public ui::BackendEvents {
         ++ticks;
         time([&] { inner->timersDue(); });
     }
-    const ui::Picture& compose(ui::Rect dirty) override {
+    ui::ComposedFrame compose(ui::Rect dirty, ui::TextLines text) override {
         const double start = bench::wallMillis();
         const double cpuStart = bench::threadCpuMillis();
-        const ui::Picture& frame = inner->compose(dirty);
+        const ui::ComposedFrame frame = inner->compose(dirty, text);
         slowestHandler = std::max(slowestHandler, pending_ + bench::wallMillis() - start);
         slowestHandlerCpu =
             std::max(slowestHandlerCpu, pendingCpu_ + bench::threadCpuMillis() - cpuStart);

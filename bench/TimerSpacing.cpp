@@ -44,7 +44,7 @@ class TickRecorder : public ui::BackendEvents {
     void released(const ui::Release&) override {}
     void menuChosen(int) override {}
     void closeRequested() override {}
-    const ui::Picture& compose(ui::Rect) override { return frame_; }
+    ui::ComposedFrame compose(ui::Rect, ui::TextLines) override { return {frame_, {}}; }
 
   private:
     ui::Backend& backend_;

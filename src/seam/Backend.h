@@ -40,6 +40,27 @@ struct WindowDescription {
     std::uint32_t colour = 0;
 };
 
+// A line of text as the layer placed it, in client pixels: standing on `baseline`, clipped
+// to `clip`.
+struct PlacedText {
+    Baseline baseline;
+    Rect clip;
+    std::string text;
+    Font font;
+};
+
+// Where compose puts the lines of text: into the picture, or apart from it for a backend
+// that shows the client area at a scale of its own and rasterises them at the screen's.
+enum class TextLines { inPicture, apart };
+
+// The client area as composed: its picture, and the lines of text asked for apart, bottom
+// to top, each clipped to the area asked for. Text is the top of the stacking order, so
+// nothing is drawn over the lines.
+struct ComposedFrame {
+    const Picture& picture;
+    std::span<const PlacedText> textApart;
+};
+
 // A moment on a backend's steady clock, in milliseconds from an origin of its own.
 using Moment = double;
 
@@ -96,7 +117,7 @@ class BackendEvents {
     virtual void timersDue() = 0;
     // The client area with `dirty` brought up to date, for the backend to present. Its
     // pixels are opaque whatever their top byte holds.
-    virtual const Picture& compose(Rect dirty) = 0;
+    virtual ComposedFrame compose(Rect dirty, TextLines text) = 0;
     // The first frame is on the screen: what it did not need may be prepared now.
     virtual void firstFrameShown() {}
 };

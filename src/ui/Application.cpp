@@ -149,13 +149,13 @@ void Application::firstFrameShown() {
 // A frame that fails to draw is presented as far as it got. Its box waits until the paint
 // has ended, so that no modal loop runs inside a paint; nor is a failure shown again from
 // the repaints that the box itself causes, or boxes would stack.
-const Picture& Application::compose(Rect dirty) {
+ComposedFrame Application::compose(Rect dirty, TextLines text) {
     static const Picture nothing;
     if (!mainForm_) {
-        return nothing;
+        return {nothing, {}};
     }
     auto failure = failureOf([&] {
-        mainForm_->compose(dirty);
+        mainForm_->compose(dirty, text);
         timers_.keepAwake();
     });
     if (failure && !paintFailure_) {

@@ -51,7 +51,7 @@ class Application : public BackendEvents, public FormHost {
     void menuChosen(int command) override;
     void closeRequested() override;
     void timersDue() override;
-    const Picture& compose(Rect dirty) override;
+    ComposedFrame compose(Rect dirty, TextLines text) override;
     void firstFrameShown() override;
 
   private:

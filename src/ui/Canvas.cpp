@@ -14,6 +14,11 @@ Canvas::Canvas(Picture& frame, Rect clip, Backend& backend)
       clip_(clip.intersected({0, 0, frame.width, frame.height})),
       backend_(backend) {}
 
+Canvas::Canvas(Picture& frame, Rect clip, Backend& backend, std::vector<PlacedText>& textApart)
+    : Canvas(frame, clip, backend) {
+    textApart_ = &textApart;
+}
+
 void Canvas::fill(Rect area, std::uint32_t colour) {
     const Rect r = area.intersected(clip_);
     for (int y = r.top; y < r.bottom(); ++y) {
@@ -49,9 +54,14 @@ void Canvas::drawPicture(Rect box, const Picture& picture, bool transparent) {
 
 void Canvas::drawText(Rect box, const std::string& text, const Font& font) {
     const Rect clip = box.intersected(clip_);
-    if (!text.empty() && !clip.empty()) {
-        backend_.drawText(frame_, placeLine(box, backend_.textWidth(text, font), font), clip, text,
-                          font);
+    if (text.empty() || clip.empty()) {
+        return;
+    }
+    const Baseline baseline = placeLine(box, backend_.textWidth(text, font), font);
+    if (textApart_) {
+        textApart_->push_back({baseline, clip, text, font});
+    } else {
+        backend_.drawText(frame_, baseline, clip, text, font);
     }
 }
 

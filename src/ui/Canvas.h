@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "seam/Backend.h"
 #include "seam/Geometry.h"
@@ -12,6 +13,8 @@ namespace ui {
 class Canvas {
   public:
     Canvas(Picture& frame, Rect clip, Backend& backend);
+    // Lines of text are placed in `textApart` rather than drawn into the frame.
+    Canvas(Picture& frame, Rect clip, Backend& backend, std::vector<PlacedText>& textApart);
 
     void fill(Rect area, std::uint32_t colour);
     // Draws `picture` at its own size from the top-left of `box`, cut off at the box.
@@ -23,6 +26,7 @@ class Canvas {
     Picture& frame_;
     Rect clip_;
     Backend& backend_;
+    std::vector<PlacedText>* textApart_ = nullptr;
 };
 
 }  // namespace ui

@@ -26,18 +26,19 @@ void Form::announce(const std::string& text) {
 
 // While one opaque picture fills the window with nothing drawn over it (a title screen),
 // that picture is presented as it is, and the form's own frame is not even needed yet.
-const Picture& Form::compose(Rect dirty) {
+ComposedFrame Form::compose(Rect dirty, TextLines text) {
+    textApart_.clear();
     if (const Picture* whole = wholeClientPicture()) {
         stale_ = stale_.united(dirty.intersected(clientArea()));
         shown_ = whole;
-        return *whole;
+        return frame();
     }
-    composeFrame(dirty);
-    return frame_;
+    composeFrame(dirty, text);
+    return frame();
 }
 
 void Form::prepareFrame() {
-    composeFrame({});
+    composeFrame({}, framedText_);
 }
 
 const Picture* Form::wholeClientPicture() const {
@@ -49,12 +50,18 @@ const Picture* Form::wholeClientPicture() const {
     return nullptr;
 }
 
-void Form::composeFrame(Rect dirty) {
+// Lines left apart are handed over only where they were asked for, as the backend draws
+// them over what it presents of this frame and nothing else.
+void Form::composeFrame(Rect dirty, TextLines text) {
     const Rect client = clientArea();
     if (frame_.width != client.width || frame_.height != client.height) {
         frame_ = Picture{client.width, client.height,
                          PixelBuffer(static_cast<std::size_t>(client.width) *
                                      static_cast<std::size_t>(client.height))};
+        stale_ = client;
+    }
+    if (text != framedText_) {
+        framedText_ = text;
         stale_ = client;
     }
     const Rect area = dirty.united(stale_).intersected(client);
@@ -65,7 +72,8 @@ void Form::composeFrame(Rect dirty) {
     const auto cover = std::find_if(controls_.rbegin(), controls_.rend(), [&](const auto& control) {
         return control->opaqueArea().contains(area);
     });
-    Canvas canvas(frame_, area, host_.backend());
+    Canvas canvas = text == TextLines::apart ? Canvas(frame_, area, host_.backend(), textApart_)
+                                             : Canvas(frame_, area, host_.backend());
     auto first = controls_.begin();
     if (cover == controls_.rend()) {
         canvas.fill(client, window_.colour);
@@ -75,6 +83,10 @@ void Form::composeFrame(Rect dirty) {
     for (auto it = first; it != controls_.end(); ++it) {
         (*it)->paint(canvas);
     }
+    for (PlacedText& line : textApart_) {
+        line.clip = line.clip.intersected(dirty);
+    }
+    std::erase_if(textApart_, [](const PlacedText& line) { return line.clip.empty(); });
 }
 
 Control* Form::topmostAt(Point where) const {

@@ -41,9 +41,9 @@ class Form : public ControlOwner {
     void invalidate(Rect area) override;
     void announce(const std::string& text) override;
     // The client area with `dirty` brought up to date, for the backend to present.
-    const Picture& compose(Rect dirty);
+    ComposedFrame compose(Rect dirty, TextLines text);
     // The client area as last composed.
-    const Picture& frame() const { return *shown_; }
+    ComposedFrame frame() const { return {*shown_, textApart_}; }
     // Makes the form's own frame ready for the first change, once the first frame (which
     // may not need it) is on the screen.
     void prepareFrame();
@@ -88,6 +88,9 @@ class Form : public ControlOwner {
     // straight from a picture since.
     Rect stale_;
     const Picture* shown_ = &frame_;
+    // How frame_ holds the lines of text, and those it left out when last composed.
+    TextLines framedText_ = TextLines::inPicture;
+    std::vector<PlacedText> textApart_;
     // What each pointer now down pressed on, and whether its release may click.
     struct HeldPress {
         Control* control = nullptr;
@@ -98,7 +101,7 @@ class Form : public ControlOwner {
     Control* topmostAt(Point where) const;
     Rect clientArea() const { return {0, 0, window_.clientWidth, window_.clientHeight}; }
     const Picture* wholeClientPicture() const;
-    void composeFrame(Rect dirty);
+    void composeFrame(Rect dirty, TextLines text);
 
     template <class T>
     static T* named(const std::vector<std::unique_ptr<T>>& all, std::string_view name) {

@@ -137,6 +137,44 @@ TEST(Frame, MessageLineIsDrawnCentredInItsBoxInWhiteBold) {
     EXPECT_EQ(draw.font.colour, 0xFFFFFFu);
 }
 
+// A backend that draws text at its screen's resolution gets the line apart from the
+// picture, placed as it would have been drawn, and only where it asked for the frame.
+TEST(Frame, TextAskedForApartIsLeftOutOfThePictureAndHandedOverPlaced) {
+    Program p;
+    p.startCountdown();
+    const ui::Rect client{0, 0, 640, 480};
+    const ui::Rect box{112, 416, 408, 17};
+    const ui::Baseline baseline{112 + (408 - 7 * 16) / 2.0, 416 + 14};
+    const struct {
+        const char* name;
+        ui::Rect dirty;
+        std::vector<ui::Rect> clips;
+    } cases[] = {
+        {"the whole client area", client, {box}},
+        {"across the line's left end", {0, 420, 200, 60}, {{112, 420, 88, 13}}},
+        {"away from the line", {0, 0, 640, 400}, {}},
+    };
+    for (const auto& c : cases) {
+        p.backend.textDraws.clear();
+        const ui::ComposedFrame frame = p.application.compose(c.dirty, ui::TextLines::apart);
+        EXPECT_TRUE(p.backend.textDraws.empty()) << c.name;
+        ASSERT_EQ(frame.textApart.size(), c.clips.size()) << c.name;
+        for (std::size_t i = 0; i < c.clips.size(); ++i) {
+            const ui::PlacedText& line = frame.textApart[i];
+            EXPECT_EQ(line.clip, c.clips[i]) << c.name;
+            EXPECT_EQ(line.baseline, baseline) << c.name;
+            EXPECT_EQ(line.text, "レンタ゛セヨ！") << c.name;
+            EXPECT_EQ(line.font.pixelHeight, 16) << c.name;
+        }
+    }
+    // Back in the picture, the line is drawn anew wherever the frame showed it apart.
+    p.backend.textDraws.clear();
+    const ui::ComposedFrame frame = p.application.compose({0, 0, 10, 10}, ui::TextLines::inPicture);
+    EXPECT_TRUE(frame.textApart.empty());
+    ASSERT_EQ(p.backend.textDraws.size(), 1u);
+    EXPECT_EQ(p.backend.textDraws[0].clip, box);
+}
+
 TEST(Frame, ACountedClickRepaintsOnlyTheStripTheBarGrew) {
     Program p;
     p.startCountdown();
@@ -150,10 +188,10 @@ TEST(Frame, ACountedClickRepaintsOnlyTheStripTheBarGrew) {
 // and expects the same frame as composing everything.
 void expectInvalidatedAreasSuffice(Program& p, const char* after) {
     for (const ui::Rect& area : p.backend.invalidated) {
-        p.application.compose(area);
+        p.application.compose(area, ui::TextLines::inPicture);
     }
     p.backend.invalidated.clear();
-    const ui::Picture partial = p.application.compose({});
+    const ui::Picture partial = p.application.compose({}, ui::TextLines::inPicture).picture;
     EXPECT_TRUE(partial.pixels == p.backend.frame().pixels) << "after " << after;
 }
 

@@ -46,7 +46,9 @@ class LoopUntil : public ui::web::WebBackend, private ui::BackendEvents {
     void released(const ui::Release& release) override { rig_->released(release); }
     void menuChosen(int command) override { rig_->menuChosen(command); }
     void closeRequested() override { rig_->closeRequested(); }
-    const ui::Picture& compose(ui::Rect dirty) override { return rig_->compose(dirty); }
+    ui::ComposedFrame compose(ui::Rect dirty, ui::TextLines text) override {
+        return rig_->compose(dirty, text);
+    }
 };
 
 class WebTimerDriver : public contract::TimerDriver {

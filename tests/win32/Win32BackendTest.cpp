@@ -287,7 +287,7 @@ class EventCounter : public ui::BackendEvents {
     void released(const ui::Release&) override {}
     void menuChosen(int) override {}
     void closeRequested() override {}
-    const ui::Picture& compose(ui::Rect) override { return frame; }
+    ui::ComposedFrame compose(ui::Rect, ui::TextLines) override { return {frame, {}}; }
 };
 
 // A client area larger than the scene (a window shown maximised) shows the form's own

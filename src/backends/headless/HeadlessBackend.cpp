@@ -90,7 +90,8 @@ void HeadlessBackend::advance(int ms) {
 }
 
 const Picture& HeadlessBackend::frame() {
-    return events_->compose({0, 0, window_.clientWidth, window_.clientHeight});
+    return events_->compose({0, 0, window_.clientWidth, window_.clientHeight}, TextLines::inPicture)
+        .picture;
 }
 
 double HeadlessBackend::textWidth(const std::string& text, const Font& font) {

@@ -19,6 +19,7 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -27,8 +28,10 @@
 #include <utility>
 
 #include "backends/qt/AccessibleField.h"
+#include "backends/qt/ScaledFrame.h"
 #include "backends/qt/StartupMessages.h"
 #include "backends/qt/WarmHeap.h"
+#include "seam/DeviceText.h"
 #include "seam/Errors.h"
 
 namespace ui::qt {
@@ -52,11 +55,6 @@ Rect fromQt(const QRect& r) {
 // Rounded down, so that a point just left of or above the client area stays outside it.
 Point fromQt(const QPointF& p) {
     return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))};
-}
-
-QImage wrap(const Picture& frame) {
-    return QImage(reinterpret_cast<const uchar*>(frame.pixels.data()), frame.width, frame.height,
-                  frame.width * 4, QImage::Format_RGB32);
 }
 
 QFont faceOf(const Font& font) {
@@ -97,10 +95,20 @@ const ShapedLine& reshaped(ShapedLine& last, const Font& font, const std::string
     return last;
 }
 
+void paintLine(QPainter& painter, const ShapedLine& line, Baseline baseline, Rect clip) {
+    painter.setClipRect(toQt(clip));
+    painter.setPen(QColor(QRgb(line.font.colour)));
+    const QPointF origin(baseline.left, baseline.y - line.ascent);
+    for (const QGlyphRun& run : line.glyphs) {
+        painter.drawGlyphRun(origin, run);
+    }
+}
+
 // Opening a face and rendering its glyphs takes milliseconds; done while the window is
 // idle after its first frame, it keeps that cost off the draws. The glyphs are drawn as
-// drawText draws them and in its colour, at each quarter of a pixel, so that they land in
-// the cache it reads: Qt keeps glyphs apart by colour and by where they fall in a pixel.
+// the screen's lines are drawn, at its device's size and in their colour, at each quarter of a
+// pixel, so that they land in the cache it reads: Qt keeps glyphs apart by colour and by where they
+// fall in a pixel.
 void warmUp(const Font& font, const std::string& characters) {
     const ShapedLine line = shape(font, scriptSample.toStdString() + characters);
     QImage scratch(static_cast<int>(line.width) + font.pixelHeight, 2 * font.pixelHeight,
@@ -114,6 +122,9 @@ void warmUp(const Font& font, const std::string& characters) {
     }
 }
 
+// At a device pixel ratio of 1 the frame is presented as it is, its text in it; at any
+// other, the pictures are scaled and the text is drawn over them in device pixels, shaped
+// and rasterised at the device's size.
 class PlayField : public QWidget {
   public:
     PlayField(BackendEvents& events, QSize size, std::function<void()> firstFrameShown)
@@ -122,13 +133,22 @@ class PlayField : public QWidget {
         // Every pixel comes from the frame: nothing beneath need be drawn first.
         setAttribute(Qt::WA_OpaquePaintEvent);
         setFocusPolicy(Qt::StrongFocus);
+        QCoreApplication::instance()->installEventFilter(this);
     }
 
   protected:
     void paintEvent(QPaintEvent* event) override {
-        const Picture& frame = events_.compose(fromQt(event->rect()));
+        const TextLines text = devicePixelRatioF() == 1.0 ? TextLines::inPicture : TextLines::apart;
+        const ComposedFrame frame = events_.compose(fromQt(event->rect()), text);
         QPainter painter(this);
-        painter.drawImage(event->rect(), wrap(frame), event->rect());
+        scaled_.draw(painter, frame.picture, event->rect());
+        const double scale = devicePixelRatioF();
+        painter.scale(1 / scale, 1 / scale);
+        for (const PlacedText& scene : frame.textApart) {
+            const PlacedText line = onDevice(scene, scale);
+            paintLine(painter, reshaped(deviceLine_, line.font, line.text), line.baseline,
+                      line.clip);
+        }
         if (firstFrameShown_) {
             // Queued, so it runs once this frame is on the screen.
             QTimer::singleShot(0, this, std::exchange(firstFrameShown_, {}));
@@ -138,7 +158,7 @@ class PlayField : public QWidget {
     void mouseDoubleClickEvent(QMouseEvent* event) override { press(event, true); }
     void mouseReleaseEvent(QMouseEvent* event) override {
         if (event->button() == Qt::LeftButton) {
-            events_.released({fromQt(event->position())});
+            events_.released({scenePixel(*event)});
         } else {
             QWidget::mouseReleaseEvent(event);
         }
@@ -150,10 +170,22 @@ class PlayField : public QWidget {
             QWidget::keyPressEvent(event);
         }
     }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const auto type = event->type();
+        if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+             type == QEvent::MouseButtonDblClick) &&
+            watched == window()->windowHandle()) {
+            windowPosition_ = static_cast<QMouseEvent*>(event)->position();
+        }
+        return false;
+    }
 
   private:
     BackendEvents& events_;
     std::function<void()> firstFrameShown_;
+    ScaledFrame scaled_;
+    ShapedLine deviceLine_;                  // the last line drawn, shaped at the device's size
+    std::optional<QPointF> windowPosition_;  // of the window's last press or release
 
     // A key held with Ctrl, Alt or Meta is a shortcut, not the key itself.
     static std::optional<Key> keyOf(const QKeyEvent& event) {
@@ -173,11 +205,26 @@ class PlayField : public QWidget {
 
     void press(QMouseEvent* event, bool secondOfDoubleClick) {
         if (event->button() == Qt::LeftButton) {
-            events_.pressed({fromQt(event->position()), static_cast<Moment>(event->timestamp()),
-                             secondOfDoubleClick});
+            events_.pressed(
+                {scenePixel(*event), static_cast<Moment>(event->timestamp()), secondOfDoubleClick});
         } else {
             QWidget::mousePressEvent(event);
         }
+    }
+
+    // Qt gives a widget the position its window was given rounded to a whole pixel of the
+    // scene, so on a screen of two device pixels to one, a press on the right half of a
+    // scene pixel would land on the next. The window's own event, which this one was made
+    // from, still has it to the device pixel.
+    Point scenePixel(const QMouseEvent& event) {
+        QPointF at = event.position();
+        if (const auto unrounded = std::exchange(windowPosition_, std::nullopt)) {
+            const QPointF here = mapFrom(window(), *unrounded);
+            if (here.toPoint() == at.toPoint()) {
+                at = here;
+            }
+        }
+        return fromQt(at);
     }
 };
 
@@ -296,7 +343,7 @@ struct QtBackend::Native {
             window->setWindowIcon(icon);
         }
         for (const auto& [font, characters] : glyphsToWarm) {
-            warmUp(font, characters);
+            warmUp(onDevice(font, field->devicePixelRatioF()), characters);
         }
         events->firstFrameShown();
         // Room for a window-sized picture and the bytes it is read from.
@@ -384,13 +431,7 @@ void QtBackend::drawText(Picture& frame, Baseline baseline, Rect clip, const std
     QImage image(reinterpret_cast<uchar*>(frame.pixels.data()), frame.width, frame.height,
                  frame.width * 4, QImage::Format_RGB32);
     QPainter painter(&image);
-    painter.setClipRect(toQt(clip));
-    painter.setPen(QColor(QRgb(font.colour)));
-    const ShapedLine& line = reshaped(native_->lastLine, font, text);
-    const QPointF origin(baseline.left, baseline.y - line.ascent);
-    for (const QGlyphRun& run : line.glyphs) {
-        painter.drawGlyphRun(origin, run);
-    }
+    paintLine(painter, reshaped(native_->lastLine, font, text), baseline, clip);
 }
 
 void QtBackend::showMessageBox(const MessageBoxDescription& box) {

@@ -8,13 +8,15 @@
 // The Qt 6 Widgets backend. What it does, and nothing more:
 //  [x] window    a main window with a fixed client area below the menu bar, minimise and
 //                close boxes, no maximise; the application icon set once the first frame shows
-//  [x] frame     the layer's frame presented, scaled as one on high-DPI screens
+//  [x] frame     the layer's frame presented, scaled as one on high-DPI screens, its pixels
+//                even (ScaledFrame)
 //  [x] input     left-button presses (Qt's double-click presses flagged), releases, Space
 //                and Enter on the play field (which takes the focus first; Qt's auto-repeat
 //                flag kept), menu commands, close requests
 //  [x] timers    the layer's timers woken by one precise Qt timer, which goes on while a
 //                menu is open, a box is shown or the window is minimised
-//  [x] text      one line drawn into the frame; the glyphs its product names are rendered
+//  [x] text      one line drawn into the frame, or on a high-DPI screen over the scaled frame
+//                at the screen's resolution; the glyphs its product names are rendered
 //                while the window is idle after its first frame
 //  [x] access    the play field shown to assistive technology (AT-SPI on Linux) as one
 //                element with the layer's name, whose text is the line last announced

@@ -248,7 +248,7 @@ void WebBackend::present() {
     }
     const Rect area = dirty_;
     dirty_ = {};
-    const Picture& frame = events_->compose(area);
+    const Picture& frame = events_->compose(area, TextLines::inPicture).picture;
     if (frame.empty()) {
         return;
     }

@@ -208,7 +208,7 @@ LRESULT Win32Backend::Native::onPaint() {
     const RECT device = toDevice(whole, scale);
     if (!dirty.empty() && scene->valid()) {
         // A frame smaller than the scene (none composed yet) leaves the last one shown.
-        if (const Picture& frame = events->compose(dirty);
+        if (const Picture& frame = events->compose(dirty, TextLines::inPicture).picture;
             frame.width >= sceneWidth && frame.height >= sceneHeight) {
             scene->copyIn(frame, dirty, {dirty.left, dirty.top});
             if (!std::exchange(firstFramePainted, true)) {
