@@ -16,8 +16,8 @@ Picture decodeBitmap(std::span<const std::uint8_t> bytes) {
         bitmap::readLayout(bytes.first(std::min(bytes.size(), bitmap::maxHeadersSize)));
     std::span<const std::uint8_t> pixels;
     if (layout.pixelOffset < bytes.size()) {
-        pixels = bytes.subspan(layout.pixelOffset,
-                               std::min(layout.pixelBytes, bytes.size() - layout.pixelOffset));
+        const auto offset = static_cast<std::size_t>(layout.pixelOffset);
+        pixels = bytes.subspan(offset, std::min(layout.pixelBytes, bytes.size() - offset));
     }
     return bitmap::decodePixels(layout, pixels);
 }

@@ -29,4 +29,12 @@ std::size_t readColourTable(const HeaderBytes& bytes, std::size_t offset, const 
     return offset + count * size;
 }
 
+std::uint64_t passedOverTableSize(const InfoHeader& header) {
+    if (header.bitsPerPixel <= 8) {
+        return 0;
+    }
+    const std::uint64_t fullTable = std::uint64_t{1} << header.bitsPerPixel;
+    return std::min<std::uint64_t>(header.coloursUsed, fullTable) * entrySize;
+}
+
 }  // namespace ui::bitmap

@@ -15,4 +15,9 @@ namespace ui::bitmap {
 std::size_t readColourTable(const HeaderBytes& bytes, std::size_t offset, const InfoHeader& header,
                             Palette& palette);
 
+// The size of the table a deeper bitmap may carry (its colour count says how long) for
+// displays of few colours: passed over, never read, as the pixels do not index it. 0 up
+// to 8 bits per pixel, whose table readColourTable reads.
+std::uint64_t passedOverTableSize(const InfoHeader& header);
+
 }  // namespace ui::bitmap

@@ -45,10 +45,11 @@ PixelLayout readLayout(std::span<const std::uint8_t> headerBytes) {
     const std::size_t tableEnd = readColourTable(bytes, tableStart, header, layout.palette);
 
     // Pixel data may sit anywhere after the headers, even past the end of the file (then
-    // there is none); inside the headers it cannot be. Some writers leave the offset at 0.
+    // there is none); inside the headers it cannot be. Some writers leave the offset at 0:
+    // the pixels then follow the colour table, at any depth.
     layout.pixelOffset = bytes.u32(pixelOffsetField);
     if (layout.pixelOffset == 0) {
-        layout.pixelOffset = static_cast<std::uint32_t>(tableEnd);
+        layout.pixelOffset = tableEnd + passedOverTableSize(header);
     } else if (layout.pixelOffset < tableEnd) {
         throw InvalidBitmap();
     }

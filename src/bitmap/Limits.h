@@ -6,8 +6,9 @@
 namespace ui::bitmap {
 
 // What the headers may say, beyond the caps below:
-//  - a pixel-data offset of 0 means the pixels follow the colour table; any other offset
-//    that points inside the headers makes an invalid bitmap;
+//  - a pixel-data offset of 0 means the pixels follow the colour table, also the one a
+//    bitmap of more than 8 bits per pixel may carry, which is passed over unread; any other
+//    offset that points inside the headers makes an invalid bitmap;
 //  - a colour count above what the depth can index is read as the full table (2^bits);
 //  - zero or negative width, zero height, planes other than 1, and a depth or compression
 //    we do not decode make an invalid bitmap;

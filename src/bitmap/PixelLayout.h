@@ -28,7 +28,8 @@ struct PixelLayout {
     Compression compression = Compression::none;
     ChannelMasks masks;
     Palette palette{};
-    std::uint32_t pixelOffset = 0;
+    // Where the pixels start; past any file when a deep bitmap's table says so.
+    std::uint64_t pixelOffset = 0;
     // How many bytes from pixelOffset the decoder may use; the file may hold fewer.
     std::size_t pixelBytes = 0;
 };

@@ -117,6 +117,33 @@ inline const std::vector<Form> acceptedForms = {
          b.pixels = {0x1F, 0x00, 0x00, 0xF8};
      }),
      picture(2, 1, {blue, red})},
+    // Deeper bitmaps may carry a table too, which their pixels follow.
+    {"PixelOffsetZeroAfterASixteenBitTable", with([](TestBitmap& b) {
+         b.bitsPerPixel = 16;
+         b.height = 1;
+         b.palette = {0x111111, 0x222222};
+         b.pixelOffset = 0;
+         b.pixels = {0x00, 0x7C, 0xE0, 0x03};
+     }),
+     picture(2, 1, {red, green})},
+    {"PixelOffsetZeroAfterATwentyFourBitTable", with([](TestBitmap& b) {
+         b.bitsPerPixel = 24;
+         b.height = 1;
+         b.palette = {0x111111, 0x222222};
+         b.pixelOffset = 0;
+         b.pixels = {0x00, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0, 0};
+     }),
+     picture(2, 1, {red, green})},
+    {"PixelOffsetZeroAfterMasksAndAThirtyTwoBitTable", with([](TestBitmap& b) {
+         b.bitsPerPixel = 32;
+         b.height = 1;
+         b.compression = 3;
+         b.masks = {0x00FF0000, 0x0000FF00, 0x000000FF};
+         b.palette = {0x111111, 0x222222, 0x333333};
+         b.pixelOffset = 0;
+         b.pixels = {0x00, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0x00, 0x00};
+     }),
+     picture(2, 1, {red, blue})},
     // A colour count above what the depth can index reads the full table and no more.
     {"ColourCountAboveTheDepth", with([](TestBitmap& b) {
          b.bitsPerPixel = 1;
