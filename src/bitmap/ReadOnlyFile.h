@@ -17,7 +17,8 @@ class ReadOnlyFile {
     ReadOnlyFile(const ReadOnlyFile&) = delete;
     ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
 
-    // Up to `count` bytes from `offset`, fewer where the file ends.
+    // Up to `count` bytes from `offset`, fewer where the file ends: read until the system
+    // says there is no more, whatever size it reported.
     // Throws StreamReadError if the system fails to read.
     std::vector<std::uint8_t> read(std::uint64_t offset, std::size_t count) const;
 
@@ -29,8 +30,10 @@ class ReadOnlyFile {
     // The system's own handle to the file, whatever its type: a descriptor, or a Windows
     // HANDLE. Each fits a pointer-sized integer.
     std::intptr_t handle_ = -1;
-    // Known for regular files, so that a short file never costs a large buffer.
-    std::optional<std::uint64_t> size_;
+    // The size the system reports for a regular file: where a read starts its buffer, so
+    // that a short file never costs a large one. Not where the file ends: the kernel's own
+    // files report 0 and still have content.
+    std::optional<std::uint64_t> reportedSize_;
 };
 
 }  // namespace ui::bitmap

@@ -89,7 +89,7 @@ ReadOnlyFile::ReadOnlyFile(const fs::path& path) {
             throw CannotOpenFile(absolutePath(path), OpenFailure::isFolder);
         }
         if (S_ISREG(status.st_mode)) {
-            size_ = static_cast<std::uint64_t>(status.st_size);
+            reportedSize_ = static_cast<std::uint64_t>(status.st_size);
         }
     }
 }

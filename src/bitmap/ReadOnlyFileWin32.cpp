@@ -67,7 +67,7 @@ ReadOnlyFile::ReadOnlyFile(const fs::path& path) {
     handle_ = reinterpret_cast<std::intptr_t>(file);
     LARGE_INTEGER size{};
     if (::GetFileType(file) == FILE_TYPE_DISK && ::GetFileSizeEx(file, &size)) {
-        size_ = static_cast<std::uint64_t>(size.QuadPart);
+        reportedSize_ = static_cast<std::uint64_t>(size.QuadPart);
     }
 }
 

@@ -59,6 +59,21 @@ TEST_F(BitmapFile, ReadsNoMoreThanThePixelsNeed) {
     EXPECT_EQ(picture, ui::decodeBitmap(TestBitmap{}.bytes()));
 }
 
+// The kernel's own files report a size of 0 and still have content, which is read, not
+// taken for an empty picture.
+TEST_F(BitmapFile, FileReportingNoSizeIsReadToItsEnd) {
+#if defined(_WIN32)
+    const fs::path path = "Z:/proc/self/status";  // Wine's drive for the system's root
+#else
+    const fs::path path = "/proc/self/status";
+#endif
+    std::error_code error;
+    if (fs::file_size(path, error) != 0 || error) {
+        GTEST_SKIP() << "no file here reports a size of 0";
+    }
+    EXPECT_EQ(failureOf([&] { ui::readBitmapFile(path); }), invalidBitmap);
+}
+
 TEST_F(BitmapFile, HeaderFailuresAreTheSameAsInMemory) {
     EXPECT_EQ(failureOf([&] {
                   ui::readBitmapFile(write("short.bmp", {'B', 'M', 0}));
