@@ -106,9 +106,9 @@ void paintLine(QPainter& painter, const ShapedLine& line, Baseline baseline, Rec
 
 // Opening a face and rendering its glyphs takes milliseconds; done while the window is
 // idle after its first frame, it keeps that cost off the draws. The glyphs are drawn as
-// the screen's lines are drawn, at its device's size and in their colour, at each quarter of a
-// pixel, so that they land in the cache it reads: Qt keeps glyphs apart by colour and by where they
-// fall in a pixel.
+// the screen's lines are drawn, at its device's size and in their colour, at each quarter
+// of a pixel, so that they land in the cache it reads: Qt keeps glyphs apart by colour and
+// by where they fall in a pixel.
 void warmUp(const Font& font, const std::string& characters) {
     const ShapedLine line = shape(font, scriptSample.toStdString() + characters);
     QImage scratch(static_cast<int>(line.width) + font.pixelHeight, 2 * font.pixelHeight,
@@ -133,7 +133,6 @@ class PlayField : public QWidget {
         // Every pixel comes from the frame: nothing beneath need be drawn first.
         setAttribute(Qt::WA_OpaquePaintEvent);
         setFocusPolicy(Qt::StrongFocus);
-        QCoreApplication::instance()->installEventFilter(this);
     }
 
   protected:
@@ -170,11 +169,15 @@ class PlayField : public QWidget {
             QWidget::keyPressEvent(event);
         }
     }
-    bool eventFilter(QObject* watched, QEvent* event) override {
+    // The window's own events are watched once it has a window of the system's.
+    void showEvent(QShowEvent* event) override {
+        window()->windowHandle()->installEventFilter(this);
+        QWidget::showEvent(event);
+    }
+    bool eventFilter(QObject* /*window*/, QEvent* event) override {
         const auto type = event->type();
-        if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
-             type == QEvent::MouseButtonDblClick) &&
-            watched == window()->windowHandle()) {
+        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+            type == QEvent::MouseButtonDblClick) {
             windowPosition_ = static_cast<QMouseEvent*>(event)->position();
         }
         return false;
