@@ -10,6 +10,7 @@ from selenium.webdriver.common.keys import Keys
 from page import Page, Site, read_bitmap
 
 SOURCE = os.environ["POKUTARA_SOURCE"]
+JAPANESE_FACE = os.environ["POKUTARA_JAPANESE_FACE"]
 ART = {name: read_bitmap(os.path.join(SOURCE, "cg", name + ".bmp"))
        for name in ("h", "a1", "a2", "a3", "b")}
 
@@ -81,8 +82,9 @@ class GameTest(unittest.TestCase):
         left, _, width, _ = MESSAGE_LINE
         advance = self.page.script(
             "const c = document.createElement('canvas').getContext('2d');"
-            "c.font = 'bold 16px Tahoma, \"Noto Sans CJK JP\"';"
-            "return c.measureText(arguments[0]).width;", text)
+            "c.font = arguments[1];"
+            "return c.measureText(arguments[0]).width;",
+            text, f'bold 16px Tahoma, "{JAPANESE_FACE}"')
         return left + (width - advance) / 2, left + (width + advance) / 2
 
     def start_countdown(self):

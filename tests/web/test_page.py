@@ -32,6 +32,11 @@ class PageTest(unittest.TestCase):
             "return [...document.querySelectorAll('#menu-bar > .menu > button')].map(b => b.textContent)")
         self.assertEqual(bar, ["終了(Y)", "ヘルプ(Z)"])
 
+    def test_window_has_the_forms_colour(self):
+        colour = self.page.script(
+            "return getComputedStyle(document.getElementById('window')).backgroundColor")
+        self.assertEqual(colour, "rgb(240, 240, 240)")
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -24,9 +24,11 @@ static_assert(offsetof(WebBackend::Event, pointer) == 12 && offsetof(WebBackend:
 // Each bridge below is one call into WebPage.js, which holds the page's side of it.
 
 EM_JS(void, pageOpenWindow,
-      (const char* caption, int width, int height, const std::uint8_t* icon, int iconSize), {
+      (const char* caption, int width, int height, const std::uint8_t* icon, int iconSize,
+       std::uint32_t colour),
+      {
           WebPage.openWindow(UTF8ToString(caption), width, height,
-                             HEAPU8.slice(icon, icon + iconSize));
+                             HEAPU8.slice(icon, icon + iconSize), colour);
       });
 
 EM_JS(int, pageAddMenuEntry, (int parent, int command, const char* caption),
@@ -115,7 +117,7 @@ void WebBackend::fetchFiles(const std::vector<std::string>& paths) {
 void WebBackend::openWindow(const WindowDescription& window) {
     client_ = {0, 0, window.clientWidth, window.clientHeight};
     pageOpenWindow(window.caption.c_str(), window.clientWidth, window.clientHeight,
-                   window.iconPng.data(), static_cast<int>(window.iconPng.size()));
+                   window.iconPng.data(), static_cast<int>(window.iconPng.size()), window.colour);
     addMenu(0, window.menuBar);
     invalidate(client_);
 }

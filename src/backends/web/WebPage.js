@@ -34,7 +34,7 @@ var WebPage = {
   loadFace() {
     if (!this.faceLoaded) {
       this.faceLoaded = document.fonts
-        .load('bold 16px "Noto Sans CJK JP"', "あア")
+        .load('bold 16px "@JAPANESE_FACE@"', "あア")
         .catch((error) => console.warn("the Japanese face did not load", error));
     }
     return this.faceLoaded;
@@ -111,9 +111,12 @@ var WebPage = {
     return Promise.all([this.fetchNamedFiles(), this.loadFace()]);
   },
 
-  openWindow(caption, width, height, iconPng) {
+  openWindow(caption, width, height, iconPng, colour) {
     document.title = caption;
     this.iconPng = iconPng;
+    document
+      .getElementById("window")
+      .style.setProperty("--form-colour", `#${colour.toString(16).padStart(6, "0")}`);
     const canvas = document.getElementById("client");
     canvas.width = width;
     canvas.height = height;

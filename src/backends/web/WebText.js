@@ -5,7 +5,7 @@ Object.assign(WebPage, {
   // The face the game asked for, falling back to the page's Japanese one.
   fontOf(family, pixelHeight, bold) {
     const name = family.replace(/["\\]/g, "");
-    return `${bold ? "bold " : ""}${pixelHeight}px "${name}", "Noto Sans CJK JP"`;
+    return `${bold ? "bold " : ""}${pixelHeight}px "${name}", "@JAPANESE_FACE@"`;
   },
 
   textWidth(text, family, pixelHeight, bold) {
