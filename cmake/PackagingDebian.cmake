@@ -15,10 +15,6 @@ endfunction()
 set(game_binary_dir lib/games/pokutara)
 set(game_data_dir share/games/pokutara)
 set(doc_dir share/doc/pokutara)
-# The date of the release PROJECT_VERSION names, for the AppStream metainfo; each
-# release also adds its entry to packaging/changelog.
-set(RELEASE_DATE 2026-12-15)
-
 install(TARGETS pokutara RUNTIME DESTINATION ${game_binary_dir})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/cg DESTINATION ${game_data_dir})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/packaging/icons/hicolor DESTINATION share/icons)
@@ -31,7 +27,9 @@ install(FILES ${PROJECT_BINARY_DIR}/packaging/pokutara.metainfo.xml DESTINATION 
 
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${doc_dir})
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION ${doc_dir})
-gzip_for_debian(${PROJECT_SOURCE_DIR}/packaging/changelog changelog.gz)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/changelog.in ${PROJECT_BINARY_DIR}/packaging/changelog
+               @ONLY)
+gzip_for_debian(${PROJECT_BINARY_DIR}/packaging/changelog changelog.gz)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/changelog.gz DESTINATION ${doc_dir})
 
 install(CODE "
