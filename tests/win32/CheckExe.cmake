@@ -10,7 +10,7 @@ if(NOT dump MATCHES "file format ${FORMAT}\n")
     message(FATAL_ERROR "${EXE} is not ${FORMAT}")
 endif()
 
-set(system_dlls kernel32.dll user32.dll gdi32.dll winmm.dll msvcrt.dll)
+set(system_dlls kernel32.dll user32.dll gdi32.dll winmm.dll msvcrt.dll ole32.dll oleacc.dll oleaut32.dll)
 string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${dump}")
 foreach(import IN LISTS imports)
     string(REGEX REPLACE "DLL Name: " "" dll "${import}")

@@ -2,15 +2,20 @@
 // with a virtual display). Limits on waiting keep a failing test from hanging; none of
 // them is a measure of speed.
 #include <gtest/gtest.h>
+#include <oleacc.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "AboutText.h"
+#include "KeyContract.h"
 #include "PressContract.h"
 #include "ProgramOver.h"
 #include "TextContract.h"
@@ -18,6 +23,7 @@
 #include "Unit12.h"
 #include "backends/win32/PreciseTimer.h"
 #include "backends/win32/Win32Backend.h"
+#include "game/Texts.h"
 #include "seam/Errors.h"
 #include "ui/Dialogs.h"
 #include "ui/TimerSchedule.h"
@@ -451,6 +457,211 @@ TEST(Win32PressContract, EveryCaseOfTheTable) {
     pumpUntil([] { return false; }, 300ms);
     Win32PressDriver driver(window);
     contract::runPressCases(driver, form);
+}
+
+// What MSAA shows of the client area, read through the calls a screen reader makes.
+class HeardField {
+  public:
+    explicit HeardField(HWND window) {
+        ::AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                     reinterpret_cast<void**>(&field_));
+    }
+    ~HeardField() {
+        if (field_) {
+            field_->Release();
+        }
+    }
+    explicit operator bool() const { return field_ != nullptr; }
+
+    std::wstring name() const { return text(&IAccessible::get_accName); }
+    std::wstring value() const { return text(&IAccessible::get_accValue); }
+    LONG number(HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, VARIANT*)) const {
+        VARIANT out{};
+        (field_->*get)(self(), &out);
+        return out.vt == VT_I4 ? out.lVal : -1;
+    }
+
+    static VARIANT self() {
+        VARIANT child{};
+        child.vt = VT_I4;
+        child.lVal = CHILDID_SELF;
+        return child;
+    }
+    static std::wstring valueOf(IAccessible* element, const VARIANT& child) {
+        BSTR value = nullptr;
+        std::wstring out;
+        if (SUCCEEDED(element->get_accValue(child, &value)) && value) {
+            out = value;
+            ::SysFreeString(value);
+        }
+        return out;
+    }
+
+  private:
+    IAccessible* field_ = nullptr;
+
+    std::wstring text(HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR*)) const {
+        BSTR value = nullptr;
+        std::wstring out;
+        if (SUCCEEDED((field_->*get)(self(), &value)) && value) {
+            out = value;
+            ::SysFreeString(value);
+        }
+        return out;
+    }
+};
+
+// Every value the client area is announced to hold, as a screen reader hears of it: from
+// the change events of this process, each read back through the element it names.
+class ValueChanges {
+  public:
+    ValueChanges() {
+        heard_ = &values;
+        hook_ = ::SetWinEventHook(EVENT_OBJECT_VALUECHANGE, EVENT_OBJECT_VALUECHANGE, nullptr,
+                                  onChange, ::GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    }
+    ~ValueChanges() {
+        ::UnhookWinEvent(hook_);
+        heard_ = nullptr;
+    }
+    explicit operator bool() const { return hook_ != nullptr; }
+
+    std::vector<std::wstring> values;
+
+  private:
+    HWINEVENTHOOK hook_;
+    static inline std::vector<std::wstring>* heard_ = nullptr;
+
+    static void CALLBACK onChange(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD,
+                                  DWORD) {
+        IAccessible* element = nullptr;
+        VARIANT which{};
+        if (heard_ &&
+            SUCCEEDED(::AccessibleObjectFromEvent(window, static_cast<DWORD>(object),
+                                                  static_cast<DWORD>(child), &element, &which))) {
+            heard_->push_back(HeardField::valueOf(element, which));
+            element->Release();
+        }
+    }
+};
+
+// Keys as the keyboard gives them, to the window with the focus.
+void sendKey(WORD key, bool down) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
+    ::SendInput(1, &input, sizeof(input));
+}
+
+void focus(HWND window) {
+    ::SetForegroundWindow(window);
+    ::SetFocus(window);
+    pumpUntil([] { return false; }, 300ms);
+}
+
+TEST(Win32Access, ClientAreaIsOneElementNamedForTheGameWithTheFocus) {
+    Program p;
+    focus(p.window);
+    HeardField field(p.window);
+    ASSERT_TRUE(field);
+    EXPECT_EQ(field.name(), L"ポクタラ");
+    EXPECT_EQ(field.number(&IAccessible::get_accRole), ROLE_SYSTEM_STATICTEXT);
+    const LONG state = field.number(&IAccessible::get_accState);
+    EXPECT_TRUE(state & STATE_SYSTEM_FOCUSABLE) << state;
+    EXPECT_TRUE(state & STATE_SYSTEM_FOCUSED) << state;
+    EXPECT_EQ(field.value(), L"");
+}
+
+// Each key pressed and let go at its time, the game's messages handled meanwhile.
+void pressKey(WORD key, std::chrono::milliseconds thenWait) {
+    sendKey(key, true);
+    sendKey(key, false);
+    pumpUntil([] { return false; }, thenWait);
+}
+
+TEST(Win32Access, WholeAttemptPlayedBySpaceIsHeardLineByLine) {
+    Program p;
+    focus(p.window);
+    ValueChanges changes;
+    ASSERT_TRUE(changes);
+    pressKey(VK_SPACE, 1000ms);  // the title gives way to the field
+    pressKey(VK_SPACE, 1000ms);  // the countdown starts
+    ASSERT_EQ(p.state().scene, game::mashing);
+    constexpr int rapid = 12;  // 50 ms apart: every other one counts
+    for (int i = 0; i < rapid; ++i) {
+        pressKey(VK_SPACE, 50ms);
+    }
+    ASSERT_TRUE(pumpUntil([&] { return p.state().scene == game::result; }, 30s));
+    pressKey(VK_RETURN, 100ms);  // the field is reset
+    EXPECT_EQ(p.state().scene, game::ready);
+
+    const auto& heard = changes.values;
+    ASSERT_EQ(heard.size(), 4u);
+    const auto& cries = game::texts::battleCries;
+    EXPECT_TRUE(std::any_of(cries.begin(), cries.end(),
+                            [&](auto cry) { return wide(std::string(cry)) == heard[1]; }));
+    EXPECT_EQ(heard, (std::vector<std::wstring>{L"レンタ゛セヨ！", heard[1],
+                                                L"タダイマノキロク　24　メートル", L""}));
+    EXPECT_EQ(HeardField(p.window).value(), L"");
+}
+
+// The keyboard contract with real input: SendInput at the table's times, a held key
+// pressed again without being let go, which the system flags as its repetition.
+class Win32KeyDriver : public contract::KeyDriver {
+  public:
+    Win32KeyDriver() : start_(std::chrono::steady_clock::now()) {}
+
+    void press(contract::Stroke stroke, int ms) override {
+        pumpUntil([&] {
+            return std::chrono::steady_clock::now() >= start_ + std::chrono::milliseconds(ms);
+        });
+        if (stroke != contract::Stroke::heldSpace) {
+            letGo();
+        }
+        held_ = keyOf(stroke);
+        sendKey(held_, true);
+        pumpPending();
+    }
+    void settle() override {
+        letGo();
+        pumpUntil([] { return false; }, 300ms);
+    }
+
+  private:
+    std::chrono::steady_clock::time_point start_;
+    WORD held_ = 0;
+
+    static WORD keyOf(contract::Stroke stroke) {
+        switch (stroke) {
+            case contract::Stroke::space:
+            case contract::Stroke::heldSpace:
+                return VK_SPACE;
+            case contract::Stroke::enter:
+                return VK_RETURN;
+            case contract::Stroke::otherKey:
+                return 'A';
+        }
+        return 0;
+    }
+    void letGo() {
+        if (held_) {
+            sendKey(std::exchange(held_, 0), false);
+        }
+    }
+};
+
+TEST(Win32KeyContract, EveryCaseOfTheTable) {
+    ui::win32::Win32Backend backend;
+    ui::Application application(backend);
+    application.Initialize();
+    const auto& form = application.CreateForm<contract::KeyForm>();
+    const auto window = static_cast<HWND>(backend.nativeWindow());
+    ::ShowWindow(window, SW_SHOWNORMAL);
+    ::UpdateWindow(window);
+    focus(window);
+    Win32KeyDriver driver;
+    contract::runKeyCases(driver, form);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "backends/win32/AccessibleField.h"
 #include "backends/win32/DibCanvas.h"
 #include "backends/win32/GdiText.h"
 #include "backends/win32/PreciseTimer.h"
@@ -131,6 +132,8 @@ struct Win32Backend::Native {
     double scale = 1.0;
     std::unique_ptr<DibCanvas> scene;
     std::unique_ptr<PreciseTimer> wakeUpTimer;  // made when first asked for
+    AccessibleField* field = nullptr;           // shared with the clients that hold it
+    bool comStarted = false;
     bool firstFramePainted = false;
 
     static LRESULT CALLBACK mainProcedure(HWND, UINT, WPARAM, LPARAM);
@@ -140,6 +143,8 @@ struct Win32Backend::Native {
     LRESULT onPaint();
     LRESULT onPress(LPARAM position, bool secondOfDoubleClick);
     LRESULT onRelease(LPARAM position);
+    LRESULT onKey(WPARAM key, LPARAM flags);
+    LRESULT onGetObject(WPARAM flags, LPARAM object);
     LRESULT onCommand(WPARAM command, LPARAM control);
     LRESULT onClose();
     LRESULT onDpiChanged(WPARAM dpi, LPARAM suggested);
@@ -175,6 +180,10 @@ LRESULT CALLBACK Win32Backend::Native::mainProcedure(HWND window, UINT message, 
                 return native->onPress(lParam, true);
             case WM_LBUTTONUP:
                 return native->onRelease(lParam);
+            case WM_KEYDOWN:
+                return native->onKey(wParam, lParam);
+            case WM_GETOBJECT:
+                return native->onGetObject(wParam, lParam);
             case WM_COMMAND:
                 return native->onCommand(wParam, lParam);
             case WM_CLOSE:
@@ -245,6 +254,24 @@ LRESULT Win32Backend::Native::onRelease(LPARAM position) {
     ::ReleaseCapture();
     events->released({toScene(position, scale)});
     return 0;
+}
+
+// Space and Enter, but not as part of a shortcut with Ctrl; the system flags a key held
+// down by its previous state.
+LRESULT Win32Backend::Native::onKey(WPARAM key, LPARAM flags) {
+    const bool repeat = (flags & (1 << 30)) != 0;
+    if (::GetKeyState(VK_CONTROL) >= 0 && (key == VK_SPACE || key == VK_RETURN)) {
+        events->keyPressed(key == VK_SPACE ? Key::space : Key::enter, repeat);
+        return 0;
+    }
+    return ::DefWindowProcW(window, WM_KEYDOWN, key, flags);
+}
+
+LRESULT Win32Backend::Native::onGetObject(WPARAM flags, LPARAM object) {
+    if (static_cast<DWORD>(object) == static_cast<DWORD>(OBJID_CLIENT) && field) {
+        return field->answer(flags);
+    }
+    return ::DefWindowProcW(window, WM_GETOBJECT, flags, object);
 }
 
 LRESULT Win32Backend::Native::onCommand(WPARAM command, LPARAM control) {
@@ -318,6 +345,9 @@ void Win32Backend::Native::fitClientArea() {
 }
 
 Win32Backend::Win32Backend() : native_(std::make_unique<Native>()) {
+    // Screen readers reach the field through COM, which hands it over from this thread's
+    // apartment. A thread already in another keeps it.
+    native_->comStarted = SUCCEEDED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
     // Wake-ups go to a window of their own, which exists before the main window does.
     if (native_->registerClasses()) {
         native_->wakeUps = ::CreateWindowExW(0, wakeUpWindowClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE,
@@ -333,7 +363,13 @@ Win32Backend::~Win32Backend() {
     if (native_->window) {
         ::DestroyWindow(native_->window);
     }
+    if (native_->field) {
+        native_->field->Release();
+    }
     ::DestroyWindow(native_->wakeUps);
+    if (native_->comStarted) {
+        ::CoUninitialize();
+    }
 }
 
 void Win32Backend::connect(BackendEvents& events) {
@@ -362,6 +398,7 @@ void Win32Backend::openWindow(const WindowDescription& description) {
     }
     native.scale = windowScale(native.window);
     native.fitClientArea();
+    native.field = AccessibleField::create(native.window, utf16(description.fieldName));
 }
 
 void Win32Backend::invalidate(Rect area) {
@@ -424,6 +461,12 @@ void Win32Backend::quit() {
     ::PostQuitMessage(0);
     if (native_->window) {
         ::ShowWindow(native_->window, SW_HIDE);
+    }
+}
+
+void Win32Backend::announce(const std::string& text) {
+    if (native_->field) {
+        native_->field->announce(utf16(text));
     }
 }
 

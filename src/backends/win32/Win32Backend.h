@@ -12,12 +12,16 @@
 //  [x] frame     the layer's frame presented from a top-down 32-bit DIB section (DibCanvas),
 //                the whole scene scaled as one to the monitor's DPI, and again when it changes
 //  [x] input     left-button presses (the class's double-clicks flagged), releases with the
-//                mouse captured from press to release, menu commands, close requests
+//                mouse captured from press to release, Space and Enter (a held key's
+//                repetitions flagged), menu commands, close requests
 //  [x] timers    the layer's timers woken by one precise timer on a worker thread
 //                (PreciseTimer) whose wake-ups arrive as window messages, so menus, boxes
 //                and moving the window do not stop them
 //  [x] text      one line drawn into the frame with GDI (GdiText), falling back to a Japanese
 //                UI face where the asked-for face lacks the glyphs
+//  [x] access    the client area shown to MSAA as one element with the layer's name whose
+//                value is the line last announced, each change a value-change event
+//                (AccessibleField)
 //  [x] boxes     modal message boxes (MessageBoxW) owned by the main window
 //  [x] start-up  the request to show the window maximised or minimised is honoured
 //  [x] path      the executable's own path, from the system
@@ -38,6 +42,7 @@ class Win32Backend : public Backend {
     void drawText(Picture& frame, Baseline baseline, Rect clip, const std::string& text,
                   const Font& font) override;
     void showMessageBox(const MessageBoxDescription& box) override;
+    void announce(const std::string& text) override;
     void run() override;
     void quit() override;
     std::filesystem::path executablePath() const override;
