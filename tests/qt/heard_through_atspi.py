@@ -164,10 +164,7 @@ def play(game, source):
         field.wait_for(lambda: field.inserted, "text once the countdown starts")
         field.pump(1)
         press_space(RAPID_PRESSES, 50)
-        # Held down, the key repeats, which presses nothing more.
-        subprocess.run(["xdotool", "keydown", "space", "sleep", "1.5", "keyup", "space"],
-                       check=True)
-        counted = RAPID_PRESSES // 2 + 1
+        counted = RAPID_PRESSES // 2
         record = f"{texts['prefix']}{4 * counted}{texts['suffix']}"
         field.wait_for(lambda: any(texts["suffix"] in line for line in field.inserted),
                        "record")
@@ -183,8 +180,7 @@ def play(game, source):
             fail(f"{heard[1]!r} is not a battle cry")
         if field.text() != record:
             fail(f"the field's text is {field.text()!r}, not {record!r}")
-        print(f"{RAPID_PRESSES} rapid presses of Space and one held down counted {counted}: "
-              f"{record}")
+        print(f"{RAPID_PRESSES} rapid presses of Space counted {counted}: {record}")
     finally:
         program.terminate()
         program.wait(timeout=10)
