@@ -1,13 +1,11 @@
 #pragma once
 
 // The keyboard cases every backend must pass (the table in keys.txt, which the browser's
-// tests read too): keys pressed with the play field focused, and the clicks they must fire
+// tests run too): keys pressed with the play field focused, and the clicks they must fire
 // at its centre. Each backend's tests supply a driver that delivers keys as its system
 // does, at the table's times.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -31,33 +29,11 @@ struct KeyCase {
     std::vector<KeyStep> steps;
 };
 
-inline Stroke strokeNamed(const std::string& name) {
-    if (name == "space") {
-        return Stroke::space;
-    }
-    if (name == "enter") {
-        return Stroke::enter;
-    }
-    return name == "held-space" ? Stroke::heldSpace : Stroke::otherKey;
-}
-
-inline std::vector<KeyCase> readKeyCases() {
-    std::ifstream table(CONTRACT_KEYS);
-    std::vector<KeyCase> cases;
-    for (std::string line; std::getline(table, line);) {
-        std::istringstream fields(line.substr(0, line.find('#')));
-        KeyCase c;
-        if (!(fields >> c.name >> c.clicks >> c.repeats >> c.every)) {
-            continue;
-        }
-        std::string key;
-        KeyStep step;
-        while (fields >> key >> step.ms) {
-            step.stroke = strokeNamed(key);
-            c.steps.push_back(step);
-        }
-        cases.push_back(c);
-    }
+// The table's cases, as the build read them (KeyTable.cmake).
+inline const std::vector<KeyCase>& keyCases() {
+    static const std::vector<KeyCase> cases = {
+#include "KeyCases.inc"
+    };
     return cases;
 }
 
@@ -90,7 +66,7 @@ class KeyDriver {
 inline void runKeyCases(KeyDriver& driver, const KeyForm& form) {
     constexpr int caseSpacing = 700;  // ms
     int start = caseSpacing;
-    for (const auto& c : readKeyCases()) {
+    for (const auto& c : keyCases()) {
         const int before = form.hits;
         int last = start;
         for (int round = 0; round < c.repeats; ++round) {
