@@ -66,6 +66,8 @@ OpenFailure failureFor(int error, const fs::path& path) {
         case EMFILE:
         case ENFILE:
             return OpenFailure::tooManyOpenFiles;
+        case ETIMEDOUT:
+            return OpenFailure::noAnswer;
         default:
             return OpenFailure::other;
     }

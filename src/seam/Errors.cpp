@@ -27,6 +27,8 @@ std::string openFailureText(OpenFailure reason) {
             return "システムはファイルを開くことができません。";
         case OpenFailure::heldByAnotherProgram:
             return "プロセスはファイルにアクセスできません。別のプロセスが使用中です。";
+        case OpenFailure::noAnswer:
+            return "サーバーから応答がありませんでした。";
         case OpenFailure::other:
             break;
     }

@@ -24,6 +24,7 @@ enum class OpenFailure {
     noDevice,  // a socket, or a device without its driver
     tooManyOpenFiles,
     heldByAnotherProgram,  // opened elsewhere without leave to read it
+    noAnswer,              // from the server the file lives on, in time
     other,
 };
 

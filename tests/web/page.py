@@ -5,6 +5,7 @@ and plays on it. Everything comes from Debian's packages: chromium, chromium-dri
 python3-selenium.
 """
 
+import asyncio
 import base64
 import os
 import shutil
@@ -71,6 +72,28 @@ class Site:
     def read(self, path):
         with open(os.path.join(self.folder, path), "rb") as file:
             return file.read()
+
+    def stall(self, prefix):
+        """From now on the server takes every request for a path under `prefix` and never
+        answers it, as a stalled server or a dead line does."""
+        server = self.server
+        answer, send = server.answer, server.send
+
+        def answering(request):
+            response = answer(request)
+            response.stalled = request.path.startswith(prefix)
+            return response
+
+        async def sending(writer, response, **how):
+            if response.stalled:
+                try:
+                    await asyncio.Event().wait()
+                finally:
+                    if hasattr(response.body, "close"):
+                        response.body.close()
+            await send(writer, response, **how)
+
+        server.answer, server.send = answering, sending
 
     def cut_off(self):
         """The network gone: nothing answers at the site's address any more."""

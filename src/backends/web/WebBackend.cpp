@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstddef>
 
 namespace ui::web {
@@ -63,7 +64,8 @@ EM_JS(int, pageOpenBox,
       });
 
 // One path a line.
-EM_JS(void, pageFetchFiles, (const char* paths), { WebPage.fetchFiles(UTF8ToString(paths)); });
+EM_JS(void, pageFetchFiles, (const char* paths, int timedOut),
+      { WebPage.fetchFiles(UTF8ToString(paths), timedOut); });
 
 EM_ASYNC_JS(void, pageAwaitReady, (), { await WebPage.ready(); });
 
@@ -111,7 +113,7 @@ void WebBackend::fetchFiles(const std::vector<std::string>& paths) {
     for (const auto& path : paths) {
         joined += path + "\n";
     }
-    pageFetchFiles(joined.c_str());
+    pageFetchFiles(joined.c_str(), ETIMEDOUT);
 }
 
 void WebBackend::openWindow(const WindowDescription& window) {

@@ -22,7 +22,7 @@
 //                close, Ctrl+C copying a box
 //  [x] start-up  files served beside the page copied into the file system, and the web face
 //                loaded, before the first event; what a server answers in place of a file
-//                is no file
+//                is no file, and a file it does not answer for in time cannot be opened
 //  [x] path      the page's script
 //  Not here: deciding anything the layer decides; no close request (a page cannot close
 //  its tab). The page (WebPage.js) queues events; the message loop here waits for them,
@@ -33,7 +33,8 @@ class WebBackend : public Backend {
   public:
     // Has each file (a path relative to the page) copied from the server into the file
     // system under the same relative name, once the first frame is shown; the loop waits
-    // for them before its first event. A file the server does not have stays absent.
+    // for them before its first event. A file the server does not have stays absent; one
+    // it does not answer for in time fails to open as timed out.
     void fetchFiles(const std::vector<std::string>& paths);
 
     void connect(BackendEvents& events) override { events_ = &events; }

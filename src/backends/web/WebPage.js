@@ -73,29 +73,54 @@ var WebPage = {
   },
 
   // The files are named at start-up and fetched once the first frame is shown (ready()),
-  // so that the first frame waits for no request.
-  fetchFiles(lines) {
+  // so that the first frame waits for no request. `timedOut` is the system's error for a
+  // server that did not answer.
+  fetchFiles(lines, timedOut) {
     this.filesToFetch = lines.split("\n").filter((path) => path);
+    this.timedOut = timedOut;
   },
 
+  // How long the server has to answer for a file, body and all, before the game goes on
+  // without it: long enough for a slow line, short enough that a player waits it out.
+  answerLimit: 10000, // ms
+
   fetchNamedFiles() {
-    const folder = FS.cwd();
+    const folder = FS.cwd().replace(/\/?$/, "/");
     return Promise.all(
       this.filesToFetch.map(async (path) => {
+        const full = folder + path;
         try {
-          const response = await fetch(path, { cache: "no-cache" });
+          const answered = AbortSignal.timeout(this.answerLimit);
+          const response = await fetch(path, { cache: "no-cache", signal: answered });
           if (!this.isTheFile(response)) {
             return;
           }
           const bytes = new Uint8Array(await response.arrayBuffer());
-          const full = folder.replace(/\/?$/, "/") + path;
           FS.mkdirTree(full.replace(/\/[^/]*$/, ""));
           FS.writeFile(full, bytes);
         } catch (error) {
           console.warn("could not fetch " + path, error);
+          if (error.name === "TimeoutError") {
+            this.unanswered(full);
+          }
         }
       }),
     );
+  },
+
+  // A file the server did not answer for: it is there, and opening it fails as a file on
+  // a network share does when its server does not answer.
+  unanswered(full) {
+    if (!this.unansweredDevice) {
+      this.unansweredDevice = FS.makedev(64, 0);
+      FS.registerDevice(this.unansweredDevice, {
+        open: () => {
+          throw new FS.ErrnoError(this.timedOut);
+        },
+      });
+    }
+    FS.mkdirTree(full.replace(/\/[^/]*$/, ""));
+    FS.mkdev(full, 0o444, this.unansweredDevice);
   },
 
   // What a server sends for a path it has no file under: an error status, or a page of
