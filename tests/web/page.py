@@ -111,10 +111,10 @@ class Page:
     """The game's page open in a fresh headless Chromium."""
 
     def __init__(self, site, before_navigation=None, throttled_when_hidden=False, query="",
-                 shows_frame=True):
+                 shows_frame=True, flags=()):
         options = webdriver.ChromeOptions()
         options.binary_location = "/usr/bin/chromium"
-        for flag in CHROMIUM_FLAGS:
+        for flag in [*CHROMIUM_FLAGS, *flags]:
             options.add_argument(flag)
         if throttled_when_hidden:
             # As a player's browser is: WebDriver turns this off by default.

@@ -40,3 +40,54 @@ class PageTest(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+SHOWN_NOTICES = """
+return [...document.querySelectorAll('.cannot-start')]
+  .filter((notice) => notice.getClientRects().length)
+  .map((notice) => notice.innerText);
+"""
+
+
+class CannotStartTest(unittest.TestCase):
+    """A page that cannot start says so in place of the window, in Japanese and English."""
+
+    def notices(self, site, **how):
+        page = Page(site, shows_frame=False, **how)
+        try:
+            notices = page.wait_until(lambda: page.script(SHOWN_NOTICES), timeout=10)
+            self.assertFalse(page.script("return document.getElementById('window')"
+                                         ".checkVisibility({visibilityProperty: true})"))
+            return notices
+        finally:
+            page.close()
+
+    def test_what_stops_the_page_is_told_with_what_to_do(self):
+        site = Site()
+        without_wasm = Site(without=["pokutara.wasm"])
+        without_script = Site(without=["pokutara.js"])
+        no_simd = "WebAssembly.validate = () => false;"
+        cases = [
+            # V8 no longer has --noexpose_wasm; without a compiler it has no WebAssembly.
+            ("no WebAssembly", site, {"flags": ["--js-flags=--jitless"]},
+             "WebAssembly とその SIMD 命令が使えません", "lacks WebAssembly or its SIMD"),
+            ("no SIMD", site, {"before_navigation": lambda page: page.cdp(
+                "Page.addScriptToEvaluateOnNewDocument", source=no_simd)},
+             "WebAssembly とその SIMD 命令が使えません", "lacks WebAssembly or its SIMD"),
+            ("no JavaScript", site, {"before_navigation": lambda page: page.cdp(
+                "Emulation.setScriptExecutionDisabled", value=True)},
+             "JavaScript を有効にして", "Turn JavaScript on"),
+            ("the module's WebAssembly missing", without_wasm, {},
+             "このページを始められませんでした", "could not start"),
+            ("the module's script missing", without_script, {},
+             "このページを始められませんでした", "could not start"),
+        ]
+        try:
+            for name, served, how, japanese, english in cases:
+                with self.subTest(name):
+                    [notice] = self.notices(served, **how)
+                    self.assertIn(japanese, notice)
+                    self.assertIn(english, notice)
+        finally:
+            for served in (site, without_wasm, without_script):
+                served.close()

@@ -323,3 +323,9 @@ var WebPage = {
 
 // The game's files are looked for under the page's folder.
 Module.preRun = [() => WebPage.enterPageFolder()];
+// The module failing to load or to start (its WebAssembly missing or refused, the program
+// stopping on an error it did not catch) is told in place of the window (index.html).
+Module.onAbort = (reason) => {
+  WebPage.running = false;
+  pageCannotStart("failed", reason);
+};
