@@ -1,6 +1,7 @@
 # Sourced: points Wine at the prefix named by $1 and makes it on first use, set up for a
 # virtual display with no window manager. $2 is the prefix's kind: win64 (the default),
-# or win32 for the 32-bit build, run by Wine's 32-bit loader. Sets $wine and $wineserver.
+# or win32 for the 32-bit build, run by Wine's 32-bit loader. $3, if given, is the DPI of
+# the screen it stands for (96 unless told). Sets $wine and $wineserver.
 export WINEPREFIX=$1
 export WINEARCH=${2:-win64}
 export WINEDEBUG=-all
@@ -31,5 +32,13 @@ if ! grep -q '^"Managed"="N"' "$WINEPREFIX/user.reg" 2>/dev/null; then
   for setting in Decorated Managed; do
     "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v "$setting" /d N /f >/dev/null
   done
+  "$wineserver" -w
+fi
+# The screen's DPI, where one is asked for, checked apart too.
+screen_dpi=${3:-}
+if [ -n "$screen_dpi" ] &&
+  ! grep -qi "^\"LogPixels\"=dword:$(printf '%08x' "$screen_dpi")" "$WINEPREFIX/user.reg"; then
+  "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$screen_dpi" /f \
+    >/dev/null
   "$wineserver" -w
 fi

@@ -19,6 +19,10 @@ class DibCanvas {
 
     HDC dc() const { return dc_; }
     bool valid() const { return bits_ != nullptr; }
+    // Its pixels, once GDI has finished with them (GdiFlush).
+    std::uint32_t* row(int y) {
+        return static_cast<std::uint32_t*>(bits_) + std::size_t(y) * width_;
+    }
 
     // Copies `area` of `from` (in its coordinates) to `at` here, or back again.
     void copyIn(const Picture& from, Rect area, Point at);
@@ -31,10 +35,6 @@ class DibCanvas {
     HBITMAP bitmap_ = nullptr;
     HGDIOBJ previous_ = nullptr;
     void* bits_ = nullptr;
-
-    std::uint32_t* row(int y) {
-        return static_cast<std::uint32_t*>(bits_) + std::size_t(y) * width_;
-    }
 };
 
 }  // namespace ui::win32

@@ -90,8 +90,7 @@ double gdiTextWidth(const std::string& text, const Font& font) {
 void drawGdiText(Picture& frame, Baseline baseline, Rect clip, const std::string& text,
                  const Font& font) {
     const Rect area = clip.intersected({0, 0, frame.width, frame.height});
-    const std::wstring line = utf16(text);
-    if (area.empty() || line.empty()) {
+    if (area.empty() || text.empty()) {
         return;
     }
     DibCanvas canvas(area.width, area.height);
@@ -99,19 +98,26 @@ void drawGdiText(Picture& frame, Baseline baseline, Rect clip, const std::string
         throwLastError("CreateDIBSection");
     }
     canvas.copyIn(frame, area, {0, 0});
-    const HDC dc = canvas.dc();
+    drawGdiText(canvas.dc(), {baseline.left - area.left, baseline.y - area.top},
+                {0, 0, area.width, area.height}, text, font);
+    canvas.copyOut(frame, area);
+}
+
+void drawGdiText(HDC dc, Baseline baseline, Rect clip, const std::string& text, const Font& font) {
+    const std::wstring line = utf16(text);
+    if (clip.empty() || line.empty()) {
+        return;
+    }
     const HFONT face = fontFor(dc, font, line);
     ::SetBkMode(dc, TRANSPARENT);
     ::SetTextColor(dc,
                    RGB((font.colour >> 16) & 0xFF, (font.colour >> 8) & 0xFF, font.colour & 0xFF));
     ::SetTextAlign(dc, TA_LEFT | TA_BASELINE);
-    const int x = static_cast<int>(std::floor(baseline.left)) - area.left;
-    const RECT bounds{0, 0, area.width, area.height};
-    ::ExtTextOutW(dc, x, baseline.y - area.top, ETO_CLIPPED, &bounds, line.c_str(),
-                  static_cast<UINT>(line.size()), nullptr);
+    const RECT bounds{clip.left, clip.top, clip.right(), clip.bottom()};
+    ::ExtTextOutW(dc, static_cast<int>(std::floor(baseline.left)), baseline.y, ETO_CLIPPED, &bounds,
+                  line.c_str(), static_cast<UINT>(line.size()), nullptr);
     ::SelectObject(dc, ::GetStockObject(SYSTEM_FONT));
     ::DeleteObject(face);
-    canvas.copyOut(frame, area);
 }
 
 }  // namespace ui::win32

@@ -11,8 +11,10 @@
 #include "backends/win32/DibCanvas.h"
 #include "backends/win32/GdiText.h"
 #include "backends/win32/PreciseTimer.h"
+#include "backends/win32/ScaledScene.h"
 #include "backends/win32/SystemError.h"
 #include "backends/win32/Utf16.h"
+#include "seam/DeviceText.h"
 
 namespace ui::win32 {
 
@@ -130,7 +132,10 @@ struct Win32Backend::Native {
     int sceneHeight = 0;
     COLORREF formColour = 0;
     double scale = 1.0;
-    std::unique_ptr<DibCanvas> scene;
+    std::unique_ptr<DibCanvas> scene;  // the frame as presented at 1x
+    // At any other scale, how the frame is scaled, and the scene in device pixels.
+    std::unique_ptr<ScaledScene> scaling;
+    std::unique_ptr<DibCanvas> deviceScene;
     std::unique_ptr<PreciseTimer> wakeUpTimer;  // made when first asked for
     AccessibleField* field = nullptr;           // shared with the clients that hold it
     bool comStarted = false;
@@ -150,7 +155,13 @@ struct Win32Backend::Native {
     LRESULT onDpiChanged(WPARAM dpi, LPARAM suggested);
     LRESULT onWakeUp();
 
+    void presentAsIs(HDC dc, Rect dirty);
+    void presentScaled(HDC dc, const RECT& asked, Rect dirty);
+    bool complete(const Picture& frame) const;
+    void framePresented();
+
     bool registerClasses();
+    void setScale(double dpiScale);
     void fitClientArea();
 };
 
@@ -215,24 +226,11 @@ LRESULT Win32Backend::Native::onPaint() {
     const Rect whole{0, 0, sceneWidth, sceneHeight};
     const Rect dirty = toScene(paint.rcPaint, scale).intersected(whole);
     const RECT device = toDevice(whole, scale);
-    if (!dirty.empty() && scene->valid()) {
-        // A frame smaller than the scene (none composed yet) leaves the last one shown.
-        if (const Picture& frame = events->compose(dirty, TextLines::inPicture).picture;
-            frame.width >= sceneWidth && frame.height >= sceneHeight) {
-            scene->copyIn(frame, dirty, {dirty.left, dirty.top});
-            if (!std::exchange(firstFramePainted, true)) {
-                ::PostMessageW(window, firstFrameMessage, 0, 0);
-            }
-        }
-        if (device.right == sceneWidth && device.bottom == sceneHeight) {
-            ::BitBlt(dc, dirty.left, dirty.top, dirty.width, dirty.height, scene->dc(), dirty.left,
-                     dirty.top, SRCCOPY);
+    if (!dirty.empty()) {
+        if (scaling) {
+            presentScaled(dc, paint.rcPaint, dirty);
         } else {
-            // Stretched whole, so no seams show between rectangles; the update region
-            // limits the work.
-            ::SetStretchBltMode(dc, COLORONCOLOR);
-            ::StretchBlt(dc, 0, 0, device.right, device.bottom, scene->dc(), 0, 0, sceneWidth,
-                         sceneHeight, SRCCOPY);
+            presentAsIs(dc, dirty);
         }
     }
     ::ExcludeClipRect(dc, device.left, device.top, device.right, device.bottom);
@@ -240,6 +238,55 @@ LRESULT Win32Backend::Native::onPaint() {
     ::FillRect(dc, &paint.rcPaint, static_cast<HBRUSH>(::GetStockObject(DC_BRUSH)));
     ::EndPaint(window, &paint);
     return 0;
+}
+
+// At 1x the frame is presented as it is, its text in it.
+void Win32Backend::Native::presentAsIs(HDC dc, Rect dirty) {
+    if (!scene->valid()) {
+        return;
+    }
+    if (const Picture& frame = events->compose(dirty, TextLines::inPicture).picture;
+        complete(frame)) {
+        scene->copyIn(frame, dirty, {dirty.left, dirty.top});
+        framePresented();
+    }
+    ::BitBlt(dc, dirty.left, dirty.top, dirty.width, dirty.height, scene->dc(), dirty.left,
+             dirty.top, SRCCOPY);
+}
+
+// At any other scale the frame is scaled to device pixels where the window asked for them,
+// and its text drawn over it there with the face at the device's size.
+void Win32Backend::Native::presentScaled(HDC dc, const RECT& asked, Rect dirty) {
+    const Rect area =
+        Rect{asked.left, asked.top, asked.right - asked.left, asked.bottom - asked.top}.intersected(
+            {0, 0, scaling->width(), scaling->height()});
+    if (area.empty() || !deviceScene->valid()) {
+        return;
+    }
+    if (const ComposedFrame frame = events->compose(dirty, TextLines::apart);
+        complete(frame.picture)) {
+        ::GdiFlush();
+        scaling->draw(frame.picture, area, deviceScene->row(0));
+        for (const PlacedText& placed : frame.textApart) {
+            const PlacedText line = onDevice(placed, scale);
+            drawGdiText(deviceScene->dc(), line.baseline, line.clip.intersected(area), line.text,
+                        line.font);
+        }
+        framePresented();
+    }
+    ::BitBlt(dc, area.left, area.top, area.width, area.height, deviceScene->dc(), area.left,
+             area.top, SRCCOPY);
+}
+
+// A frame smaller than the scene (none composed yet) leaves the last one shown.
+bool Win32Backend::Native::complete(const Picture& frame) const {
+    return frame.width >= sceneWidth && frame.height >= sceneHeight;
+}
+
+void Win32Backend::Native::framePresented() {
+    if (!std::exchange(firstFramePainted, true)) {
+        ::PostMessageW(window, firstFrameMessage, 0, 0);
+    }
 }
 
 // The mouse stays captured until the release, which is then seen even outside.
@@ -288,7 +335,7 @@ LRESULT Win32Backend::Native::onClose() {
 }
 
 LRESULT Win32Backend::Native::onDpiChanged(WPARAM dpi, LPARAM suggested) {
-    scale = HIWORD(dpi) / defaultDpi;
+    setScale(HIWORD(dpi) / defaultDpi);
     const auto* r = reinterpret_cast<const RECT*>(suggested);
     ::SetWindowPos(window, nullptr, r->left, r->top, r->right - r->left, r->bottom - r->top,
                    SWP_NOZORDER | SWP_NOACTIVATE);
@@ -328,6 +375,17 @@ bool Win32Backend::Native::registerClasses() {
     wakeUps.hInstance = instance;
     wakeUps.lpszClassName = wakeUpWindowClass;
     return registered(main) && registered(wakeUps);
+}
+
+void Win32Backend::Native::setScale(double dpiScale) {
+    scale = dpiScale;
+    if (scale == 1.0) {
+        scaling.reset();
+        deviceScene.reset();
+        return;
+    }
+    scaling = std::make_unique<ScaledScene>(sceneWidth, sceneHeight, scale);
+    deviceScene = std::make_unique<DibCanvas>(scaling->width(), scaling->height());
 }
 
 // Sized from what the client area turned out to be, so a menu bar of any height (or
@@ -396,7 +454,7 @@ void Win32Backend::openWindow(const WindowDescription& description) {
     if (!native.window) {
         cannotOpenWindow();
     }
-    native.scale = windowScale(native.window);
+    native.setScale(windowScale(native.window));
     native.fitClientArea();
     native.field = AccessibleField::create(native.window, utf16(description.fieldName));
 }

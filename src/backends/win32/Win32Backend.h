@@ -10,15 +10,17 @@
 //                minimise and close boxes, a disabled maximise box, placed by the system;
 //                the icon from the program's resources, not the layer's picture of it
 //  [x] frame     the layer's frame presented from a top-down 32-bit DIB section (DibCanvas),
-//                the whole scene scaled as one to the monitor's DPI, and again when it changes
+//                the whole scene scaled as one to the monitor's DPI, and again when it
+//                changes, its pixels even (ScaledScene)
 //  [x] input     left-button presses (the class's double-clicks flagged), releases with the
 //                mouse captured from press to release, Space and Enter (a held key's
 //                repetitions flagged), menu commands, close requests
 //  [x] timers    the layer's timers woken by one precise timer on a worker thread
 //                (PreciseTimer) whose wake-ups arrive as window messages, so menus, boxes
 //                and moving the window do not stop them
-//  [x] text      one line drawn into the frame with GDI (GdiText), falling back to a Japanese
-//                UI face where the asked-for face lacks the glyphs
+//  [x] text      one line drawn with GDI (GdiText), falling back to a Japanese UI face where
+//                the asked-for face lacks the glyphs: into the frame at 96 DPI, at any other
+//                DPI over the scaled scene with the face at the device's size
 //  [x] access    the client area shown to MSAA as one element with the layer's name whose
 //                value is the line last announced, each change a value-change event
 //                (AccessibleField)
