@@ -146,7 +146,7 @@ class Backend {
     virtual void showMessageBox(const MessageBoxDescription& box) = 0;
     // The client area's text for assistive technology is now `text`, to be announced
     // once, politely, as one string; an empty text clears it and says nothing.
-    virtual void announce(const std::string& /*text*/) {}
+    virtual void announce(const std::string& text) = 0;
     virtual void run() = 0;
     virtual void quit() = 0;
     // The path the program was started under: through a link, the link's own name.

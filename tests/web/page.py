@@ -241,6 +241,30 @@ class Page:
             event.update(button="left", clickCount=1)
         self.driver.execute_cdp_cmd("Input.dispatchMouseEvent", event)
 
+    # The keys the tests press, as the DevTools protocol names them.
+    KEYS = {"space": (" ", "Space", 32), "enter": ("Enter", "Enter", 13),
+            "escape": ("Escape", "Escape", 27), "down": ("ArrowDown", "ArrowDown", 40),
+            "up": ("ArrowUp", "ArrowUp", 38)}
+
+    def key(self, name, alt=False, repeat=False, up=True):
+        """A key pressed (and let go, unless `up` is false) as the browser takes real input
+        from the keyboard: one of KEYS, or a letter; `repeat` makes the press the system's
+        repetition of a key held down."""
+        key, code, virtual = self.KEYS.get(name) or (name, "Key" + name.upper(),
+                                                     ord(name.upper()))
+        event = {"key": key, "code": code, "windowsVirtualKeyCode": virtual,
+                 "modifiers": 1 if alt else 0, "autoRepeat": repeat}
+        text = {"space": " ", "enter": "\r"}.get(name, name if len(name) == 1 else "")
+        self.cdp("Input.dispatchKeyEvent", type="keyDown" if text and not alt else "rawKeyDown",
+                 text=text if not alt else "", **event)
+        if up:
+            self.cdp("Input.dispatchKeyEvent", type="keyUp", **event)
+
+    def focused(self):
+        """The id, or else the text, of the element with the focus."""
+        return self.script(
+            "const e = document.activeElement; return e && (e.id || e.textContent);")
+
     def menu(self, *captions):
         """Clicks through the menu bar by the captions shown."""
         for caption in captions:

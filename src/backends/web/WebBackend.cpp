@@ -16,8 +16,12 @@ enum EventKind : std::int32_t {
     released = 2,
     menuChosen = 3,
     woken = 4,
-    boxClosed = 5
+    boxClosed = 5,
+    keyPressed = 6
 };
+
+// A key's `a`, as WebPage.js numbers the keys.
+enum KeyCode : std::int32_t { spaceKey = 0, enterKey = 1 };
 
 static_assert(offsetof(WebBackend::Event, pointer) == 12 && offsetof(WebBackend::Event, at) == 16,
               "WebPage.js writes the pointer and the time there");
@@ -26,10 +30,10 @@ static_assert(offsetof(WebBackend::Event, pointer) == 12 && offsetof(WebBackend:
 
 EM_JS(void, pageOpenWindow,
       (const char* caption, int width, int height, const std::uint8_t* icon, int iconSize,
-       std::uint32_t colour),
+       std::uint32_t colour, const char* fieldName),
       {
           WebPage.openWindow(UTF8ToString(caption), width, height,
-                             HEAPU8.slice(icon, icon + iconSize), colour);
+                             HEAPU8.slice(icon, icon + iconSize), colour, UTF8ToString(fieldName));
       });
 
 EM_JS(int, pageAddMenuEntry, (int parent, int command, const char* caption),
@@ -62,6 +66,8 @@ EM_JS(int, pageOpenBox,
           return WebPage.openBox(error, UTF8ToString(caption), UTF8ToString(text),
                                  UTF8ToString(button), UTF8ToString(copied));
       });
+
+EM_JS(void, pageAnnounce, (const char* text), { WebPage.announce(UTF8ToString(text)); });
 
 // One path a line.
 EM_JS(void, pageFetchFiles, (const char* paths, int timedOut),
@@ -119,7 +125,8 @@ void WebBackend::fetchFiles(const std::vector<std::string>& paths) {
 void WebBackend::openWindow(const WindowDescription& window) {
     client_ = {0, 0, window.clientWidth, window.clientHeight};
     pageOpenWindow(window.caption.c_str(), window.clientWidth, window.clientHeight,
-                   window.iconPng.data(), static_cast<int>(window.iconPng.size()), window.colour);
+                   window.iconPng.data(), static_cast<int>(window.iconPng.size()), window.colour,
+                   window.fieldName.c_str());
     addMenu(0, window.menuBar);
     invalidate(client_);
 }
@@ -184,6 +191,10 @@ void WebBackend::showMessageBox(const MessageBoxDescription& box) {
     --modalDepth_;
 }
 
+void WebBackend::announce(const std::string& text) {
+    pageAnnounce(text.c_str());
+}
+
 void WebBackend::run() {
     present();
     pageAwaitReady();
@@ -230,6 +241,11 @@ void WebBackend::handle(const Event& event) {
         case released:
             if (!modal) {
                 events_->released({{event.a, event.b}, event.pointer});
+            }
+            break;
+        case keyPressed:
+            if (!modal) {
+                events_->keyPressed(event.a == spaceKey ? Key::space : Key::enter, event.b != 0);
             }
             break;
         case menuChosen:

@@ -13,11 +13,14 @@
 //  [x] frame     the layer's frame presented, changed rectangles only
 //  [x] input     presses of the left button, of every finger and of pens, with their
 //                times and pointers (the browser's click count is not used: the layer
-//                tells double-clicks), each pointer's release wherever it has gone, menu
+//                tells double-clicks), each pointer's release wherever it has gone, Space and
+//                Enter on the focused canvas (the browser's repetitions flagged), menu
 //                commands
 //  [x] timers    wake-ups for the layer's timers from a worker's clock, which a hidden tab
 //                does not slow down as it does the page's own timers
 //  [x] text      one line rasterised by the browser in a Japanese web face
+//  [x] access    the canvas an image with the layer's name, focused once the first frame
+//                shows; the line last announced in a polite status region beside it
 //  [x] boxes     modal HTML dialogs, the message loop running on inside them until they
 //                close, Ctrl+C copying a box
 //  [x] start-up  files served beside the page copied into the file system, and the web face
@@ -46,6 +49,7 @@ class WebBackend : public Backend {
     void drawText(Picture& frame, Baseline baseline, Rect clip, const std::string& text,
                   const Font& font) override;
     void showMessageBox(const MessageBoxDescription& box) override;
+    void announce(const std::string& text) override;
     void run() override;
     void quit() override;
     std::filesystem::path executablePath() const override;

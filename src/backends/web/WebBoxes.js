@@ -34,7 +34,8 @@ Object.assign(WebPage, {
   },
 
   // A modal box: the page behind it takes no input until OK, Enter, Esc or its close
-  // box shuts it; the game's loop runs on meanwhile and hears of the closing last.
+  // box shuts it, and then has the focus back where it was; the game's loop runs on
+  // meanwhile and hears of the closing last.
   openBox(error, caption, text, button, copied) {
     const id = this.nextBox++;
     const dialog = document.createElement("dialog");
@@ -66,8 +67,12 @@ Object.assign(WebPage, {
     dialog.append(title, body, footer);
     ok.addEventListener("click", () => dialog.close());
     close.addEventListener("click", () => dialog.close());
+    const focusBefore = document.activeElement;
     dialog.addEventListener("close", () => {
       dialog.remove();
+      if (focusBefore && focusBefore.isConnected) {
+        focusBefore.focus();
+      }
       this.boxes.splice(this.boxes.indexOf(dialog), 1);
       this.enqueue([this.boxClosed, id, 0, 0]);
     });

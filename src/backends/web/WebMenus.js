@@ -60,11 +60,20 @@ Object.assign(WebPage, {
       }
       return;
     }
+    // The command's box, if it shows one, gives the focus back to where it was before.
+    const open = this.openDropDown;
     this.closeDropDown();
+    if (open) {
+      this.focusBeforeMenu.focus();
+    }
     this.enqueue([this.menuChosen, entry.command, 0, 0]);
   },
 
+  // What had the focus before a drop-down opened gets it back once a command is chosen.
   showDropDown(entry) {
+    if (!this.openDropDown) {
+      this.focusBeforeMenu = document.activeElement;
+    }
     this.closeDropDown();
     entry.list.hidden = false;
     entry.button.classList.add("open");
@@ -72,6 +81,13 @@ Object.assign(WebPage, {
     if (entry.children.length) {
       entry.children[0].button.focus();
     }
+  },
+
+  // From the focused item to the next or the one before, round from one end to the other.
+  moveAlong(dropDown, step) {
+    const buttons = dropDown.children.map((child) => child.button);
+    const at = buttons.indexOf(document.activeElement);
+    buttons[(at + step + buttons.length) % buttons.length].focus();
   },
 
   closeDropDown() {
@@ -82,9 +98,9 @@ Object.assign(WebPage, {
     }
   },
 
-  // Alt and a bar's letter chooses it; in an open drop-down the letter alone does, and
-  // Esc closes it.
-  keyPressed(event) {
+  // Alt and a bar's letter chooses it; in an open drop-down the letter alone does, the
+  // arrow keys move along its items, and Esc closes it, handing the focus to its button.
+  menuKeyPressed(event) {
     if (this.boxes.length > 0) {
       this.boxKeyPressed(event);
       return;
@@ -99,9 +115,13 @@ Object.assign(WebPage, {
       if (entry) {
         event.preventDefault();
         this.choose(entry);
+      } else if (event.key === "ArrowDown" || event.key === "ArrowUp") {
+        event.preventDefault();
+        this.moveAlong(open, event.key === "ArrowDown" ? 1 : -1);
       } else if (event.key === "Escape") {
         event.preventDefault();
         this.closeDropDown();
+        open.button.focus();
       }
       return;
     }

@@ -11,6 +11,7 @@ var WebPage = {
   menuChosen: 3,
   woken: 4,
   boxClosed: 5,
+  keyPressed: 6,
 
   scriptPath: new URL(document.currentScript.src).pathname,
   queue: [],
@@ -22,6 +23,7 @@ var WebPage = {
   nextBox: 1,
   menuEntries: [null],
   openDropDown: null,
+  focusBeforeMenu: null,
   running: true,
   firstFrameAt: null,
   filesToFetch: [],
@@ -136,7 +138,7 @@ var WebPage = {
     return Promise.all([this.fetchNamedFiles(), this.loadFace()]);
   },
 
-  openWindow(caption, width, height, iconPng, colour) {
+  openWindow(caption, width, height, iconPng, colour, fieldName) {
     document.title = caption;
     this.iconPng = iconPng;
     document
@@ -145,16 +147,18 @@ var WebPage = {
     const canvas = document.getElementById("client");
     canvas.width = width;
     canvas.height = height;
+    canvas.setAttribute("aria-label", fieldName);
     this.canvas = canvas;
     this.context = canvas.getContext("2d");
     this.listenToPointer(canvas);
+    this.listenToKeys(canvas);
     const place = () => this.placeWindow();
     place();
     addEventListener("resize", place);
     this.touchScreen.addEventListener("change", place);
     // The menu bar's own size changes as its face loads.
     new ResizeObserver(place).observe(document.getElementById("window"));
-    document.addEventListener("keydown", (event) => this.keyPressed(event));
+    document.addEventListener("keydown", (event) => this.menuKeyPressed(event));
     document.addEventListener("pointerdown", (event) => {
       if (!event.target.closest("#menu-bar")) {
         this.closeDropDown();
@@ -264,11 +268,36 @@ var WebPage = {
     canvas.addEventListener("click", () => {});
   },
 
+  // Space and Enter on the focused canvas are the game's, each with the browser's word on
+  // whether it repeats a key held down: [kind, key (0 Space, 1 Enter), repeat]. A key
+  // held with Ctrl, Alt or Meta is a shortcut, not the key itself.
+  listenToKeys(canvas) {
+    const codes = { " ": 0, Enter: 1 };
+    canvas.addEventListener("keydown", (event) => {
+      const code = codes[event.key];
+      if (code === undefined || event.ctrlKey || event.altKey || event.metaKey) {
+        return;
+      }
+      event.preventDefault();
+      if (this.running && this.boxes.length === 0) {
+        this.enqueue([this.keyPressed, code, event.repeat ? 1 : 0, 0]);
+      }
+    });
+  },
+
+  // The line is read out from a status region beside the canvas, which the browser
+  // announces politely, whole, whenever its text changes.
+  announce(text) {
+    document.getElementById("field-text").textContent = text;
+  },
+
   present(rgba, left, top, width, height) {
     this.context.putImageData(new ImageData(rgba, width, height), left, top);
     if (this.firstFrameAt === null) {
       this.firstFrameAt = performance.now();
       document.body.classList.add("shown");
+      // Shown, the field can take the focus: the keyboard plays from the start.
+      this.canvas.focus();
       this.showIcon();
       this.loadFace();
       document.dispatchEvent(new Event("firstframe"));
