@@ -2,11 +2,22 @@
 one visit, sees changed art on a later load, and takes a new release in place of the old.
 And a first visit whose art the server never answers for."""
 
+import os
 import re
+import shutil
+import tempfile
 import unittest
 
+from selenium.webdriver.common.by import By
+
 import test_game as attempt
-from page import Page, Site
+from page import SITE, Page, Site
+
+SHOWN_BOX = """
+const element = document.querySelector(arguments[0]);
+const r = element.getBoundingClientRect();
+return element.checkVisibility({visibilityProperty: true}) && [r.left, r.top, r.right, r.bottom];
+"""
 
 CACHE_NAMES = """
 const done = arguments[arguments.length - 1];
@@ -76,25 +87,64 @@ class OfflineTest(unittest.TestCase):
               .then((bytes) => done(bytes && bytes.byteLength), () => done(null));
             """, path)
 
-    def test_a_new_release_replaces_the_cache_on_its_next_load(self):
+    def test_a_new_release_is_offered_on_its_next_load_and_replaces_the_cache(self):
         page = self.page
         [old] = self.cache_names()
-        worker = self.site.read("service-worker.js").decode()
-        self.site.write("service-worker.js",
-                        re.sub(r'(const version = ")', r"\1next-", worker, count=1).encode())
-        page_source = self.site.read("index.html").decode()
-        self.site.write("index.html", page_source.replace(
-            "<title>", '<meta name="release" content="next"><title>').encode())
-
+        release_next(self.site)
         page.reload()
-        page.wait_until(lambda: self.cache_names() == [re.sub(r" [^ ]*$", " next-", old) + old.split()[-1]],
-                        timeout=30)
-        page.reload()
-        self.assertTrue(page.script("return !!document.querySelector('meta[name=release]')"))
+        # The page runs the release it loaded, and offers the new one beside the scene.
+        notice = page.wait_until(lambda: page.script(SHOWN_BOX, "#new-release"), timeout=30)
+        self.assertIn("新しい版があります", page.script(
+            "return document.getElementById('new-release').textContent"))
+        self.assertFalse(overlap(notice, page.script(SHOWN_BOX, "#client")))
+        scope, version = old.rsplit(" ", 1)
+        page.wait_until(lambda: self.cache_names() == [f"{scope} next-{version}"], timeout=10)
+        page.driver.find_element(By.ID, "take-new-release").click()
+        page.wait_until(lambda: page.script("return !!document.querySelector('meta[name=release]')"))
+
+def release_next(site, folder=""):
+    """A new release of the site's page in `folder`: its worker and its page changed."""
+    worker = site.read(folder + "service-worker.js").decode()
+    site.write(folder + "service-worker.js",
+               re.sub(r'(const version = ")', r"\1next-", worker, count=1).encode())
+    page_source = site.read(folder + "index.html").decode()
+    site.write(folder + "index.html", page_source.replace(
+        "<title>", '<meta name="release" content="next"><title>').encode())
 
 
-if __name__ == "__main__":
-    unittest.main()
+def overlap(a, b):
+    return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+
+
+class TwoInstallsTest(unittest.TestCase):
+    def test_two_installs_on_one_origin_keep_their_caches_through_a_release(self):
+        # The site twice, under /a/ and /b/.
+        both = tempfile.mkdtemp(prefix="pokutara-two-")
+        for folder in ("a", "b"):
+            shutil.copytree(SITE, os.path.join(both, folder))
+        site = Site(source=both)
+        shutil.rmtree(both)
+        origin = site.url.rsplit("/", 1)[0]
+        site.url = origin + "/a/index.html"
+        page = Page(site)
+        try:
+            controlled = "return !!navigator.serviceWorker.controller"
+            page.wait_until(lambda: page.script(controlled), timeout=60)
+            page.driver.get(origin + "/b/index.html")
+            page.wait_until(lambda: page.script(controlled), timeout=60)
+            names = page.driver.execute_async_script(CACHE_NAMES)
+            self.assertEqual(sorted(name.split()[1] for name in names),
+                             [origin + "/a/", origin + "/b/"])
+            release_next(site, "b/")
+            page.reload()
+            [a] = [name for name in names if f"{origin}/a/ " in name]
+            [b] = [name for name in names if f"{origin}/b/ " in name]
+            b_next = b.replace("/b/ ", "/b/ next-")
+            page.wait_until(lambda: sorted(page.driver.execute_async_script(CACHE_NAMES)) ==
+                            sorted([a, b_next]), timeout=30)
+        finally:
+            page.close()
+            site.close()
 
 
 class FirstVisitTest(unittest.TestCase):
@@ -111,3 +161,7 @@ class FirstVisitTest(unittest.TestCase):
         finally:
             page.close()
             site.close()
+
+
+if __name__ == "__main__":
+    unittest.main()
