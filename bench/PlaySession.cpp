@@ -167,7 +167,7 @@ int main(int argc, char** argv) {
     application.Initialize();
     auto& form = application.CreateForm<TForm12>();
     // As the product does (src/qt/main.cpp).
-    backend.qt.warmGlyphs(form.Label1->font(), game::texts::messageLineCharacters());
+    backend.qt.openFacesFor(form.Label1->font(), game::texts::messageLineCharacters());
     // Placed, so that another session played at the same time never covers it.
     static_cast<QWidget*>(backend.qt.nativeWindow())->move(argc > 1 ? std::atoi(argv[1]) : 0, 0);
     QTimer::singleShot(0, [&] {

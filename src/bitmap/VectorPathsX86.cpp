@@ -99,9 +99,9 @@ int lookUpNibbles(const Palette& palette, const IndexedPixels::ChannelRows& chan
 
 void decodePlainRows(const PixelLayout& layout, std::span<const std::uint8_t> data,
                      std::uint32_t zero, Picture& picture) {
-    // Processors with AVX-512 but not its byte permutes slow their clock for 512-bit work
-    // (16-bit rows took 1.4 times as long as with 256-bit registers); those with the
-    // permutes do not.
+    // Processors with AVX-512 but not its byte permutes slow their clock for 512-bit work,
+    // which costs these rows more than the wider registers gain; those with the permutes
+    // do not.
     if (processor().avx512vbmi()) {
         return decodeRowsWithAvx512(layout, data, zero, picture);
     }

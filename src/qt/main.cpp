@@ -7,8 +7,8 @@ int main() {
     ui::Application Application(backend);
     Application.Initialize();
     const TForm12& form = Application.CreateForm<TForm12>();
-    // The first click's text then finds its glyphs rendered.
-    backend.warmGlyphs(form.Label1->font(), game::texts::messageLineCharacters());
+    // The message line's first text then finds its faces open.
+    backend.openFacesFor(form.Label1->font(), game::texts::messageLineCharacters());
     Application.Run();
     return 0;
 }

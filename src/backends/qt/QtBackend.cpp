@@ -104,24 +104,6 @@ void paintLine(QPainter& painter, const ShapedLine& line, Baseline baseline, Rec
     }
 }
 
-// Opening a face and rendering its glyphs takes milliseconds; done while the window is
-// idle after its first frame, it keeps that cost off the draws. The glyphs are drawn as
-// the screen's lines are drawn, at its device's size and in their colour, at each quarter
-// of a pixel, so that they land in the cache it reads: Qt keeps glyphs apart by colour and
-// by where they fall in a pixel.
-void warmUp(const Font& font, const std::string& characters) {
-    const ShapedLine line = shape(font, scriptSample.toStdString() + characters);
-    QImage scratch(static_cast<int>(line.width) + font.pixelHeight, 2 * font.pixelHeight,
-                   QImage::Format_RGB32);
-    QPainter painter(&scratch);
-    painter.setPen(QColor(QRgb(font.colour)));
-    for (const double quarter : {0.0, 0.25, 0.5, 0.75}) {
-        for (const QGlyphRun& run : line.glyphs) {
-            painter.drawGlyphRun(QPointF(quarter, 0), run);
-        }
-    }
-}
-
 // At a device pixel ratio of 1 the frame is presented as it is, its text in it; at any
 // other, the pictures are scaled and the text is drawn over them in device pixels, shaped
 // and rasterised at the device's size.
@@ -336,29 +318,33 @@ struct QtBackend::Native {
     PlayField* field = nullptr;
     QAccessible::Id fieldAccessible = 0;
     std::vector<std::uint8_t> iconPng;
-    std::vector<std::pair<Font, std::string>> glyphsToWarm;
+    std::vector<std::pair<Font, std::string>> facesToOpen;
     ShapedLine lastLine;
 
-    // What the first frame does not need waits until it is shown.
+    // What the first frame does not need waits until it is shown: the icon, and what
+    // would otherwise fall on the first clicks' handlers, the slowest a player meets: the
+    // faces the message line needs (opened by laying its characters out, fallbacks
+    // included, at the size they are drawn) and memory for a window-sized picture and the
+    // bytes it is read from.
     void firstFrameShown() {
         QPixmap icon;
         if (icon.loadFromData(iconPng.data(), static_cast<uint>(iconPng.size()), "PNG")) {
             window->setWindowIcon(icon);
         }
-        for (const auto& [font, characters] : glyphsToWarm) {
-            warmUp(onDevice(font, field->devicePixelRatioF()), characters);
+        for (const auto& [font, characters] : facesToOpen) {
+            shape(onDevice(font, field->devicePixelRatioF()),
+                  scriptSample.toStdString() + characters);
         }
         events->firstFrameShown();
-        // Room for a window-sized picture and the bytes it is read from.
         const auto frameBytes = static_cast<std::size_t>(field->width()) *
                                 static_cast<std::size_t>(field->height()) * sizeof(std::uint32_t);
-        glibc::warmHeap(2 * frameBytes);
+        warmHeap(2 * frameBytes);
     }
 };
 
 QtBackend::QtBackend() : native_(std::make_unique<Native>()) {
     native_->startup.release();
-    glibc::keepFreedMemory();
+    keepFreedMemory();
     native_->clock.start();
     native_->wake.setSingleShot(true);
     native_->wake.setTimerType(Qt::PreciseTimer);
@@ -381,9 +367,8 @@ void QtBackend::openWindow(const WindowDescription& description) {
     native_->iconPng.assign(description.iconPng.begin(), description.iconPng.end());
     auto* bar = window->menuBar();
     bar->setNativeMenuBar(false);
-    // The captions' kana and access letters in one face: the first frame then opens one
-    // face, not the system's Latin one and a fallback for the kana: a seventh fewer
-    // instructions before the first frame.
+    // The captions' kana and access letters in one face, so that the first frame opens
+    // that one face rather than the system's Latin one and a fallback for the kana.
     bar->setFont(QFont(fallbackFamily));
     addMenu(*bar, description.menuBar, events);
     native_->field = new PlayField(events, QSize(description.clientWidth, description.clientHeight),
@@ -398,8 +383,8 @@ void QtBackend::openWindow(const WindowDescription& description) {
     native_->window = std::move(window);
 }
 
-void QtBackend::warmGlyphs(const Font& font, std::string characters) {
-    native_->glyphsToWarm.emplace_back(font, std::move(characters));
+void QtBackend::openFacesFor(const Font& font, std::string characters) {
+    native_->facesToOpen.emplace_back(font, std::move(characters));
 }
 
 void QtBackend::invalidate(Rect area) {

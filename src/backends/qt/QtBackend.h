@@ -16,8 +16,8 @@
 //  [x] timers    the layer's timers woken by one precise Qt timer, which goes on while a
 //                menu is open, a box is shown or the window is minimised
 //  [x] text      one line drawn into the frame, or on a high-DPI screen over the scaled frame
-//                at the screen's resolution; the glyphs its product names are rendered
-//                while the window is idle after its first frame
+//                at the screen's resolution; the faces its product names opened once the
+//                first frame is shown
 //  [x] access    the play field shown to assistive technology (AT-SPI on Linux) as one
 //                element with the layer's name, whose text is the line last announced
 //                (AccessibleField)
@@ -32,9 +32,9 @@ class QtBackend : public Backend {
     QtBackend();
     ~QtBackend() override;
 
-    // Has the glyphs of `characters` in `font` rendered while the window is idle after its
-    // first frame, ready for the draws that follow.
-    void warmGlyphs(const Font& font, std::string characters);
+    // Has the faces that `characters` in `font` need opened once the first frame is shown,
+    // before any of them is drawn.
+    void openFacesFor(const Font& font, std::string characters);
 
     void connect(BackendEvents& events) override;
     void openWindow(const WindowDescription& window) override;

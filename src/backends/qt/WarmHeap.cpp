@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-namespace ui::glibc {
+namespace ui::qt {
 
 void keepFreedMemory() {
     constexpr int kept = 64 << 20;
@@ -26,4 +26,4 @@ void warmHeap(std::size_t bytes) {
     std::free(const_cast<std::uint8_t*>(block));
 }
 
-}  // namespace ui::glibc
+}  // namespace ui::qt
