@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The bitmap reader again under libFuzzer and the sanitizers (clang): the inputs fuzzing
-# has found, then a short fuzzing run of about 20 seconds.
+# has found, then a short fuzzing run at each vector level the processor has, 10 seconds
+# each.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 scripts/install-deps.sh fuzz
