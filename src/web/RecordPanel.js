@@ -7,11 +7,13 @@ var RecordPanel = {
   seconds: 0,
   counting: [],  // the clicks of the attempt under way, per second
   stored: { best: null, last: null },
+  cleared: null, // what the player cleared, until the next record makes it old
 
   open(seconds) {
     this.seconds = seconds;
     this.counting = new Array(seconds).fill(0);
     document.getElementById("clear-record").addEventListener("click", () => this.clear());
+    document.getElementById("undo-clear").addEventListener("click", () => this.undoClear());
     // Read and shown as the game shows its first frame, which waits for no storage.
     document.addEventListener(
       "firstframe",
@@ -35,11 +37,14 @@ var RecordPanel = {
       stored.best = { metres, date: new Date().toISOString() };
     }
     this.counting = new Array(this.seconds).fill(0);
+    this.cleared = null;
     this.write();
     this.show();
   },
 
+  // Cleared at once, and offered back until the next record.
   clear() {
+    this.cleared = this.stored;
     this.stored = { best: null, last: null };
     try {
       localStorage.removeItem(this.storageKey);
@@ -47,6 +52,15 @@ var RecordPanel = {
       console.warn("the record could not be cleared", error);
     }
     this.show();
+    document.getElementById("undo-clear").focus();
+  },
+
+  undoClear() {
+    this.stored = this.cleared;
+    this.cleared = null;
+    this.write();
+    this.show();
+    document.getElementById("clear-record").focus();
   },
 
   // Storage may be refused (private modes, a full disk); the page then keeps the record
@@ -79,6 +93,8 @@ var RecordPanel = {
 
   show() {
     const { best, last } = this.stored;
+    document.getElementById("clear-record").hidden = !!this.cleared;
+    document.getElementById("record-cleared").hidden = !this.cleared;
     document.getElementById("best-metres").textContent = best ? best.metres + " メートル" : "－";
     document.getElementById("best-date").textContent = best
       ? new Date(best.date).toLocaleDateString("ja-JP")

@@ -212,7 +212,7 @@ class RecordTest(unittest.TestCase):
     start_countdown = GameTest.start_countdown
     message_extent = GameTest.message_extent
 
-    def test_best_record_and_rhythm_outlive_a_reload_until_cleared(self):
+    def test_best_record_and_rhythm_outlive_a_reload_until_cleared_unless_taken_back(self):
         page = self.page
         empty = {"best": "－", "date": "", "clicks": [0] * 10, "busiest": -1}
         self.assertEqual(self.panel(), empty)
@@ -228,10 +228,18 @@ class RecordTest(unittest.TestCase):
 
         page.reload()
         self.assertEqual(self.panel(), shown)
+        # Cleared, it is offered back once.
+        page.driver.find_element("id", "clear-record").click()
+        self.assertEqual(self.panel(), empty)
+        page.driver.find_element("id", "undo-clear").click()
+        self.assertEqual(self.panel(), shown)
+        page.reload()
+        self.assertEqual(self.panel(), shown)
         page.driver.find_element("id", "clear-record").click()
         self.assertEqual(self.panel(), empty)
         page.reload()
         self.assertEqual(self.panel(), empty)
+        self.assertFalse(page.driver.find_element("id", "undo-clear").is_displayed())
 
 
 class ArtErrorTest(unittest.TestCase):

@@ -1,5 +1,6 @@
 """The page itself: what it shows before the first click."""
 
+import json
 import os
 import unittest
 
@@ -32,14 +33,31 @@ class PageTest(unittest.TestCase):
             "return [...document.querySelectorAll('#menu-bar > .menu > button')].map(b => b.textContent)")
         self.assertEqual(bar, ["終了(Y)", "ヘルプ(Z)"])
 
+    def test_the_page_names_and_describes_itself_before_it_runs(self):
+        served = self.site.read("index.html").decode()
+        self.assertIn("<title>ポクタラ</title>", served)
+        manifest = json.loads(self.site.read("manifest.webmanifest"))
+        self.assertIn(f'<meta name="description" content="{manifest["description"]}">', served)
+
+    def test_a_box_is_named_by_its_caption_and_its_close_button_says_what_it_does(self):
+        page = self.page
+        page.menu("ヘルプ(Z)", "バージョン情報(Z)")
+        page.wait_until(page.box)
+        try:
+            nodes = page.cdp("Accessibility.getFullAXTree")["nodes"]
+            named = {(node["role"]["value"], node.get("name", {}).get("value"))
+                     for node in nodes if not node.get("ignored")}
+            self.assertIn(("dialog", "情報"), named)
+            self.assertIn(("button", "閉じる"), named)
+            self.assertIn(("button", "OK"), named)
+        finally:
+            page.driver.find_element("css selector", "dialog.box .ok").click()
+            page.wait_until(lambda: page.box() is None)
+
     def test_window_has_the_forms_colour(self):
         colour = self.page.script(
             "return getComputedStyle(document.getElementById('window')).backgroundColor")
         self.assertEqual(colour, "rgb(240, 240, 240)")
-
-
-if __name__ == "__main__":
-    unittest.main()
 
 
 SHOWN_NOTICES = """
@@ -91,3 +109,7 @@ class CannotStartTest(unittest.TestCase):
         finally:
             for served in (site, without_wasm, without_script):
                 served.close()
+
+
+if __name__ == "__main__":
+    unittest.main()

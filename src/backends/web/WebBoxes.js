@@ -44,10 +44,12 @@ Object.assign(WebPage, {
     const title = document.createElement("header");
     const titleText = document.createElement("span");
     titleText.textContent = caption;
+    titleText.id = `box-${id}-caption`;
     const close = document.createElement("button");
     close.type = "button";
     close.className = "close";
-    close.setAttribute("aria-label", "×");
+    close.setAttribute("aria-label", "閉じる");
+    close.title = "閉じる";
     close.textContent = "×";
     title.append(titleText, close);
     const body = document.createElement("div");
@@ -57,6 +59,10 @@ Object.assign(WebPage, {
     icon.setAttribute("aria-hidden", "true");
     const message = document.createElement("p");
     message.textContent = text;
+    message.id = `box-${id}-text`;
+    // Named by its caption and described by its text, as a system's box is read out.
+    dialog.setAttribute("aria-labelledby", titleText.id);
+    dialog.setAttribute("aria-describedby", message.id);
     body.append(icon, message);
     const footer = document.createElement("footer");
     const ok = document.createElement("button");
