@@ -125,6 +125,33 @@ class TouchTest(unittest.TestCase):
                 self.assertEqual(strays, [])
                 self.assertTrue(page.script("return WebPage.running"))
 
+    def test_two_thumbs_mashing_count_every_tap(self):
+        """Twenty pairs of taps by two thumbs 200 px apart, each down while the other is:
+        forty presses, none a double-click's second, on phones upright and on their side."""
+        page = self.page
+        for width, height, ratio in SCREENS[:2]:
+            with self.subTest(screen=f"{width}x{height}"):
+                self.show_as(width, height, ratio)
+                page.reload()
+                clock = time.time()
+                for left, right in [((60, 150), (300, 150)), ((60, 330), (300, 330))]:
+                    clock += 1
+                    page.real_press("touch", *left, clock)
+                    page.real_release("touch", *left, clock + 0.05)
+                    page.wait_until(lambda: page.script("return WebPage.queue.length === 0"))
+                page.wait_until(lambda: page.script("return WebPage.wakeUpAsked"))
+                for pair in range(20):
+                    at = clock + 1 + pair * 0.2
+                    page.real_press("touch", 100, 300, at, finger=1)
+                    page.real_press("touch", 300, 300, at + 0.04, finger=2)
+                    page.real_release("touch", 100, 300, at + 0.08, finger=1)
+                    page.real_release("touch", 300, 300, at + 0.12, finger=2)
+                page.wait_until(lambda: self.bar_width() == 4 * 40, timeout=2)
+
+    def bar_width(self):
+        row = self.page.pixels(0, 16, 640, 1)[0]
+        return next((x for x, pixel in enumerate(row) if pixel != 0xFFFFFF), 640)
+
     def test_every_target_is_big_enough_for_a_finger(self):
         page = self.page
         for width, height, ratio in SCREENS:
