@@ -34,9 +34,9 @@ namespace {
 
 constexpr int clicksEach = 50;
 // Each pair of processes clicked in turn, their latencies pooled: a 90th percentile of one
-// process's fifty clicks is its fifth-slowest, which moves by a tenth from one process to
-// the next. The two sides trade places from one pair to the next (see measurePair), so
-// an even number.
+// process's fifty clicks is its fifth-slowest, which moves from one process to the next.
+// The two sides trade places from one pair to the next (see measurePair), so an even
+// number.
 constexpr int processPairs = 8;
 constexpr int fieldHeight = 480;
 constexpr int clickX = 100;  // in the 640×480 field: on the game's play field
@@ -212,8 +212,8 @@ struct Side {
 
 // One pair of processes, each clicked `clicksEach` times; their latencies are added to
 // those of earlier pairs. The window on the left is started and clicked first: with two
-// plain windows, that one came out half a hundredth slower, so the sides take the left in
-// turn from one pair to the next.
+// plain windows, that one came out slower, so the sides take the left in turn from one
+// pair to the next.
 bool measurePair(Side& first, Side& second, bool firstOnTheLeft) {
     Side& leftSide = firstOnTheLeft ? first : second;
     Side& rightSide = firstOnTheLeft ? second : first;

@@ -65,7 +65,7 @@ double processCpuMillis() {
 }
 
 // The thread's CPU clock, exact to the nanosecond; getrusage's figure moves in whole
-// scheduler ticks on some kernels (4 ms here), coarser than the handlers it times.
+// scheduler ticks on some kernels, coarser than the handlers it times.
 double threadCpuMillis() {
     timespec used{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);

@@ -73,7 +73,7 @@ class ReferenceField : public QWidget {
 
   protected:
     // Nothing to do on a press, but timed as the game's press is, so that both sides pay
-    // the same for being measured (a CPU clock read costs over a microsecond here).
+    // the same for being measured (a CPU clock read is not free).
     void mousePressEvent(QMouseEvent*) override {
         timed([] {});
     }

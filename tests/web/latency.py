@@ -75,8 +75,8 @@ def main():
             time.sleep(0.6)
         for page in pages:
             page.script(RECORD_LATENCIES)
-        # The page clicked first in a round came out a tenth of a millisecond slower with
-        # two plain pages, so the two take turns at going first.
+        # The page clicked first in a round came out slower with two plain pages, so the
+        # two take turns at going first.
         for i in range(CLICKS):
             for pair in ((game, strip), (plain, plain_again)):
                 for page in pair if i % 2 == 0 else reversed(pair):
