@@ -53,9 +53,10 @@ struct PlacedText {
 // that shows the client area at a scale of its own and rasterises them at the screen's.
 enum class TextLines { inPicture, apart };
 
-// The client area as composed: its picture, and the lines of text asked for apart, bottom
-// to top, each clipped to the area asked for. Text is the top of the stacking order, so
-// nothing is drawn over the lines.
+// The client area as composed: its picture, and the lines of text asked for apart that
+// meet the area asked for, bottom to top, each clipped to its own box. A backend draws
+// them over what it presents of the picture, and only there. Text is the top of the
+// stacking order, so nothing is drawn over the lines.
 struct ComposedFrame {
     const Picture& picture;
     std::span<const PlacedText> textApart;

@@ -59,7 +59,7 @@ void Canvas::drawText(Rect box, const std::string& text, const Font& font) {
     }
     const Baseline baseline = placeLine(box, backend_.textWidth(text, font), font);
     if (textApart_) {
-        textApart_->push_back({baseline, clip, text, font});
+        textApart_->push_back({baseline, box, text, font});
     } else {
         backend_.drawText(frame_, baseline, clip, text, font);
     }

@@ -13,7 +13,8 @@ namespace ui {
 class Canvas {
   public:
     Canvas(Picture& frame, Rect clip, Backend& backend);
-    // Lines of text are placed in `textApart` rather than drawn into the frame.
+    // Lines of text are placed in `textApart`, each clipped to its box alone, rather than
+    // drawn into the frame.
     Canvas(Picture& frame, Rect clip, Backend& backend, std::vector<PlacedText>& textApart);
 
     void fill(Rect area, std::uint32_t colour);

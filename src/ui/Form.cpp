@@ -50,8 +50,8 @@ const Picture* Form::wholeClientPicture() const {
     return nullptr;
 }
 
-// Lines left apart are handed over only where they were asked for, as the backend draws
-// them over what it presents of this frame and nothing else.
+// Lines left apart are handed over where they meet the area asked for, as the backend
+// draws them over what it presents of this frame and nothing else.
 void Form::composeFrame(Rect dirty, TextLines text) {
     const Rect client = clientArea();
     if (frame_.width != client.width || frame_.height != client.height) {
@@ -83,10 +83,8 @@ void Form::composeFrame(Rect dirty, TextLines text) {
     for (auto it = first; it != controls_.end(); ++it) {
         (*it)->paint(canvas);
     }
-    for (PlacedText& line : textApart_) {
-        line.clip = line.clip.intersected(dirty);
-    }
-    std::erase_if(textApart_, [](const PlacedText& line) { return line.clip.empty(); });
+    std::erase_if(textApart_,
+                  [&](const PlacedText& line) { return line.clip.intersected(dirty).empty(); });
 }
 
 Control* Form::topmostAt(Point where) const {

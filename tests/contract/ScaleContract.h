@@ -38,7 +38,7 @@ inline constexpr std::uint32_t white = 0xFFFFFF;
 inline constexpr ui::Rect columns{0, 0, 640, 100};
 // Stripes down, in a band on the left: a pixel high above its middle, two below.
 inline constexpr ui::Rect rows{0, 120, 200, 280};
-// A box over the picture that catches presses and has no handler.
+// A box over the picture that catches presses and clicks of its own.
 inline constexpr ui::Rect catcher{320, 240, 64, 96};
 
 inline ui::Picture stripes() {
@@ -62,17 +62,19 @@ inline ui::Picture stripes() {
 
 }  // namespace scale
 
+// The window, which notes each click: 'f' on the field, 'b' on the box.
 class ScaleForm : public ui::Form {
   public:
-    int clicks = 0;
+    std::string clicks;
 
     explicit ScaleForm(ui::Application& application) : ui::Form(application) {
         loadLayout(
             "window Form1 caption=\"scales\" width=640 height=480\n"
-            "image Image1 box=0,0,640,480 onclick=Click\n"
-            "image Image2 box=320,240,64,96\n"
+            "image Image1 box=0,0,640,480 onclick=FieldClick\n"
+            "image Image2 box=320,240,64,96 onclick=BoxClick\n"
             "label Label1 box=112,416,408,17 font=Tahoma size=16 bold colour=#FFFFFF\n",
-            {}, {{"Click", [this] { ++clicks; }}});
+            {},
+            {{"FieldClick", [this] { clicks += 'f'; }}, {"BoxClick", [this] { clicks += 'b'; }}});
         component<ui::Image>("Image1").setPicture(scale::stripes());
         component<ui::Label>("Label1").setCaption(messageText);
     }
@@ -86,8 +88,10 @@ class ScaleDriver {
     virtual double scale() = 0;
     // The client area as the screen shows it, in device pixels.
     virtual ui::Picture shown() = 0;
-    // A press and its release on one device pixel of the client area.
+    // A press and its release on one device pixel of the client area, delivered by
+    // settle() at the latest.
     virtual void click(ui::Point devicePixel) = 0;
+    virtual void settle() = 0;
 };
 
 // The scale the suite was asked to run at (see each backend's CMakeLists), which the system
@@ -268,7 +272,9 @@ inline void lineIsTheFacesOwnAtTheDevicesSize(ScaleDriver& driver) {
 }
 
 // A press and release on either side of each edge of the box that catches presses, whose
-// edges lie on edges of device pixels at every scale tested: only those outside it click.
+// edges lie on edges of device pixels at every scale tested: those inside it click the box,
+// those outside the field. Each lands far from the one before, so that none is the second
+// of a double-click however quickly they come.
 inline void pressesLandOnTheScenePixelUnderThem(ScaleDriver& driver, const ScaleForm& form) {
     const double s = driver.scale();
     const ui::Rect& box = scale::catcher;
@@ -278,23 +284,28 @@ inline void pressesLandOnTheScenePixelUnderThem(ScaleDriver& driver, const Scale
     const struct {
         const char* name;
         ui::Point devicePixel;
-        int clicks;
+        char clicked;
     } cases[] = {
-        {"left of the box", {at(box.left) - 1, y}, 1},
-        {"its first column", {at(box.left), y}, 0},
-        {"its last column", {at(box.right()) - 1, y}, 0},
-        {"right of it", {at(box.right()), y}, 1},
-        {"above it", {x, at(box.top) - 1}, 1},
-        {"its first row", {x, at(box.top)}, 0},
-        {"its last row", {x, at(box.bottom()) - 1}, 0},
-        {"below it", {x, at(box.bottom())}, 1},
+        {"left of the box", {at(box.left) - 1, y}, 'f'},
+        {"its last column", {at(box.right()) - 1, y}, 'b'},
+        {"its first column", {at(box.left), y}, 'b'},
+        {"right of it", {at(box.right()), y}, 'f'},
+        {"above it", {x, at(box.top) - 1}, 'f'},
+        {"its last row", {x, at(box.bottom()) - 1}, 'b'},
+        {"its first row", {x, at(box.top)}, 'b'},
+        {"below it", {x, at(box.bottom())}, 'f'},
     };
+    const std::string before = form.clicks;
+    std::string expected;
+    std::string pressed;
     for (const auto& c : cases) {
-        const int before = form.clicks;
         driver.click(c.devicePixel);
-        EXPECT_EQ(form.clicks - before, c.clicks)
-            << c.name << ", device pixel " << c.devicePixel.x << "," << c.devicePixel.y;
+        expected += c.clicked;
+        pressed += std::string(c.name) + " (" + std::to_string(c.devicePixel.x) + "," +
+                   std::to_string(c.devicePixel.y) + "); ";
     }
+    driver.settle();
+    EXPECT_EQ(form.clicks.substr(before.size()), expected) << "pressed in turn " << pressed;
 }
 
 }  // namespace contract

@@ -138,7 +138,7 @@ TEST(Frame, MessageLineIsDrawnCentredInItsBoxInWhiteBold) {
 }
 
 // A backend that draws text at its screen's resolution gets the line apart from the
-// picture, placed as it would have been drawn, and only where it asked for the frame.
+// picture, placed as it would have been drawn, wherever the area it asked for meets it.
 TEST(Frame, TextAskedForApartIsLeftOutOfThePictureAndHandedOverPlaced) {
     Program p;
     p.startCountdown();
@@ -148,20 +148,19 @@ TEST(Frame, TextAskedForApartIsLeftOutOfThePictureAndHandedOverPlaced) {
     const struct {
         const char* name;
         ui::Rect dirty;
-        std::vector<ui::Rect> clips;
+        std::size_t lines;
     } cases[] = {
-        {"the whole client area", client, {box}},
-        {"across the line's left end", {0, 420, 200, 60}, {{112, 420, 88, 13}}},
-        {"away from the line", {0, 0, 640, 400}, {}},
+        {"the whole client area", client, 1},
+        {"across the line's left end", {0, 420, 200, 60}, 1},
+        {"away from the line", {0, 0, 640, 400}, 0},
     };
     for (const auto& c : cases) {
         p.backend.textDraws.clear();
         const ui::ComposedFrame frame = p.application.compose(c.dirty, ui::TextLines::apart);
         EXPECT_TRUE(p.backend.textDraws.empty()) << c.name;
-        ASSERT_EQ(frame.textApart.size(), c.clips.size()) << c.name;
-        for (std::size_t i = 0; i < c.clips.size(); ++i) {
-            const ui::PlacedText& line = frame.textApart[i];
-            EXPECT_EQ(line.clip, c.clips[i]) << c.name;
+        ASSERT_EQ(frame.textApart.size(), c.lines) << c.name;
+        for (const ui::PlacedText& line : frame.textApart) {
+            EXPECT_EQ(line.clip, box) << c.name;
             EXPECT_EQ(line.baseline, baseline) << c.name;
             EXPECT_EQ(line.text, "レンタ゛セヨ！") << c.name;
             EXPECT_EQ(line.font.pixelHeight, 16) << c.name;

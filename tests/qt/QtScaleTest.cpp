@@ -51,6 +51,8 @@ class QtScaleDriver : public contract::ScaleDriver {
         return picture;
     }
 
+    void settle() override { QCoreApplication::processEvents(); }
+
     void click(ui::Point devicePixel) override {
         const QPointF local = QPointF(field().mapTo(&window(), QPoint(0, 0))) +
                               QPointF(devicePixel.x / scale(), devicePixel.y / scale());

@@ -3,6 +3,9 @@
 // tests load the page anew for every case (PageReport.cpp).
 #include <emscripten.h>
 
+#include <cstdlib>
+
+#include "ScaleContract.h"
 #include "TextContract.h"
 #include "TimerContract.h"
 #include "backends/web/WebBackend.h"
@@ -87,6 +90,107 @@ TEST(WebTextContract, TextStandsAtItsBox) {
     ui::web::WebBackend web;
     caseAwaitPageReady();
     contract::textStandsAtItsBox(web);
+}
+
+// The page's side of the scale cases: its scale, its canvas read back, and presses given
+// as the browser gives a mouse's, at the middle of a device pixel.
+EM_JS(double, caseDeviceScale, (), { return WebPage.deviceScale; });
+
+EM_JS(double, caseScaleAskedFor, (),
+      { return Number(new URLSearchParams(location.search).get("scale") || 1); });
+
+EM_JS(int, caseCanvasWidth, (), { return document.getElementById("client").width; });
+
+EM_JS(int, caseCanvasHeight, (), { return document.getElementById("client").height; });
+
+EM_JS(void, caseReadCanvas, (std::uint32_t * pixels), {
+    const canvas = document.getElementById("client");
+    const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    for (let i = 0; i < canvas.width * canvas.height; ++i) {
+        HEAPU32[(pixels >> 2) + i] = (data[4 * i] << 16) | (data[4 * i + 1] << 8) | data[4 * i + 2];
+    }
+});
+
+EM_JS(void, caseClick, (int x, int y), {
+    const canvas = document.getElementById("client");
+    const box = canvas.getBoundingClientRect();
+    const perCssPixel = canvas.width / box.width;
+    const at = {
+        clientX : box.left + (x + 0.5) / perCssPixel,
+        clientY : box.top + (y + 0.5) / perCssPixel,
+        button : 0,
+        pointerId : 1,
+        pointerType : "mouse",
+        isPrimary : true,
+        bubbles : true
+    };
+    canvas.dispatchEvent(new PointerEvent("pointerdown", at));
+    canvas.dispatchEvent(new PointerEvent("pointerup", at));
+});
+
+EM_JS(void, caseWakeTheLoop, (), { WebPage.enqueue([ WebPage.woken, 0, 0, 0 ]); });
+
+EM_JS(int, caseQueueEmpty, (), { return WebPage.queue.length ? 0 : 1; });
+
+// The page's loop runs once, to its end, in each case: settling runs it until what was
+// queued (the first frame, the presses) has been handled, up to a wake-up queued behind.
+class WebScaleDriver : public contract::ScaleDriver {
+  public:
+    WebScaleDriver() {
+        caseAwaitPageReady();
+        application_.Initialize();
+        form_ = &application_.CreateForm<contract::ScaleForm>();
+    }
+
+    const contract::ScaleForm& form() const { return *form_; }
+
+    ui::Backend& backend() override { return web_; }
+    double scale() override { return caseDeviceScale(); }
+
+    ui::Picture shown() override {
+        settle();
+        const int width = caseCanvasWidth();
+        const int height = caseCanvasHeight();
+        ui::Picture picture{width, height,
+                            ui::PixelBuffer(static_cast<std::size_t>(width) * height)};
+        caseReadCanvas(picture.pixels.data());
+        return picture;
+    }
+
+    void click(ui::Point devicePixel) override { caseClick(devicePixel.x, devicePixel.y); }
+
+    void settle() override {
+        caseWakeTheLoop();
+        web_.runUntil([] { return caseQueueEmpty() != 0; });
+    }
+
+  private:
+    LoopUntil web_;
+    ui::Application application_{web_};
+    contract::ScaleForm* form_ = nullptr;
+};
+
+TEST(WebScale, TheBrowserGivesTheScaleAskedFor) {
+    WebScaleDriver driver;
+    EXPECT_EQ(driver.scale(), caseScaleAskedFor());
+    const ui::Picture shown = driver.shown();
+    EXPECT_EQ(shown.width, std::lround(640 * driver.scale()));
+    EXPECT_EQ(shown.height, std::lround(480 * driver.scale()));
+}
+
+TEST(WebScale, PicturesAreEven) {
+    WebScaleDriver driver;
+    contract::picturesAreEven(driver);
+}
+
+TEST(WebScale, LineIsTheFacesOwnAtTheDevicesSize) {
+    WebScaleDriver driver;
+    contract::lineIsTheFacesOwnAtTheDevicesSize(driver);
+}
+
+TEST(WebScale, PressesLandOnTheScenePixelUnderThem) {
+    WebScaleDriver driver;
+    contract::pressesLandOnTheScenePixelUnderThem(driver, driver.form());
 }
 
 }  // namespace

@@ -166,12 +166,22 @@ class Page:
             time.sleep(step)
 
     def pixels(self, left=0, top=0, width=640, height=480):
-        """The canvas's pixels as rows of 0xRRGGBB."""
+        """The scene's pixels as rows of 0xRRGGBB: the canvas's own where it has one for each,
+        else the device pixel at the middle of each scene pixel."""
         encoded = self.script(
             """
             const [l, t, w, h] = arguments;
-            const data = document.getElementById('client').getContext('2d')
-                .getImageData(l, t, w, h).data;
+            const canvas = document.getElementById('client');
+            const scale = WebPage.deviceScale;
+            const shown = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+            const data = new Uint8ClampedArray(w * h * 4);
+            for (let y = 0; y < h; ++y) {
+              for (let x = 0; x < w; ++x) {
+                const from = (Math.floor((t + y + 0.5) * scale) * canvas.width
+                              + Math.floor((l + x + 0.5) * scale)) * 4;
+                data.set(shown.data.subarray(from, from + 4), (y * w + x) * 4);
+              }
+            }
             let text = '';
             for (let i = 0; i < data.length; i += 0x8000) {
               text += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));

@@ -55,7 +55,6 @@ class ScreenTest(unittest.TestCase):
     def setUpClass(cls):
         cls.site = Site()
         cls.page = Page(cls.site)
-        cls.page.script(RECORD_PRESSES)
 
     @classmethod
     def tearDownClass(cls):
@@ -68,6 +67,9 @@ class ScreenTest(unittest.TestCase):
                  deviceScaleFactor=ratio, mobile=True)
         page.cdp("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=1)
         page.wait_until(lambda: page.script("return [innerWidth, innerHeight]") == [width, height])
+        # Opened anew, as on that device: the emulated ratio's change fires no event of its own.
+        page.reload()
+        page.script(RECORD_PRESSES)
         # The page places its window on the resize event, which the browser fires with the
         # next frame's rendering rather than with the change itself.
         page.script(AFTER_NEXT_FRAME)
@@ -88,12 +90,24 @@ class ScreenTest(unittest.TestCase):
                     boxes = self.show_as(width, height, ratio)
                     self.assertTrue(inside(boxes["window"], width, height), boxes)
                     self.assertEqual(boxes["scrolls"], [width, height])
-                    # The largest size that fits, at a whole multiple where one does.
+                    # The largest size that fits, at a whole multiple where one does; else
+                    # the largest in whole device pixels (steps of a 160th of the scene),
+                    # or any size below one device pixel to a scene pixel.
                     frame_width = boxes["window"][2] - boxes["window"][0]
                     frame_height = boxes["window"][3] - boxes["window"][1]
                     scale = (boxes["client"][2] - boxes["client"][0]) / 640
                     fit = min(width * scale / frame_width, height * scale / frame_height)
-                    self.assertAlmostEqual(scale, int(fit) if fit >= 1 else fit, places=3)
+                    if fit >= 1:
+                        self.assertAlmostEqual(scale, int(fit), places=3)
+                    else:
+                        self.assertLessEqual(scale, fit + 1e-3)
+                        self.assertGreater(scale, fit - 1 / (160 * ratio) - 1e-3)
+                    # The canvas one to one with the screen's pixels, within the 64th of a
+                    # CSS pixel that the browser lays boxes out in, unless it is shrunk
+                    # below one of them to a scene pixel.
+                    if scale * ratio >= 1:
+                        self.assertAlmostEqual(640 * scale * ratio, round(640 * scale * ratio),
+                                               delta=ratio / 64)
                     if boxes["aside"]:
                         self.assertTrue(inside(boxes["aside"], width, height), boxes)
                         self.assertFalse(overlap(boxes["aside"], boxes["window"]), boxes)

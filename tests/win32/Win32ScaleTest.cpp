@@ -83,6 +83,8 @@ class Win32ScaleDriver : public contract::ScaleDriver {
         return picture;
     }
 
+    void settle() override { pumpFor(50ms); }
+
     // Posted, so no system tells any of them the second press of a double-click.
     void click(ui::Point devicePixel) override {
         const LPARAM at = MAKELPARAM(devicePixel.x, devicePixel.y);

@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstddef>
 
+#include "seam/DeviceText.h"
+
 namespace ui::web {
 
 namespace {
@@ -17,7 +19,8 @@ enum EventKind : std::int32_t {
     menuChosen = 3,
     woken = 4,
     boxClosed = 5,
-    keyPressed = 6
+    keyPressed = 6,
+    rescaled = 7
 };
 
 // A key's `a`, as WebPage.js numbers the keys.
@@ -44,6 +47,18 @@ EM_JS(void, pagePresent, (const std::uint32_t* rgba, int left, int top, int widt
     WebPage.present(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), left, top,
                     width, height);
 });
+
+// Device pixels to a scene pixel, as the page shows the canvas now.
+EM_JS(double, pageDeviceScale, (), { return WebPage.deviceScale; });
+
+// A line placed in device pixels, drawn over the scaled frame on the canvas.
+EM_JS(void, pageDrawLine,
+      (const char* text, const char* family, int pixelHeight, int bold, int colour, double left,
+       int baseline, int clipLeft, int clipTop, int clipWidth, int clipHeight),
+      {
+          WebPage.drawLine(UTF8ToString(text), UTF8ToString(family), pixelHeight, bold, colour,
+                           left, baseline, [ clipLeft, clipTop, clipWidth, clipHeight ]);
+      });
 
 // A negative time asks for no wake-up.
 EM_JS(void, pageWakeAt, (double due), { WebPage.wakeAt(due); });
@@ -256,18 +271,31 @@ void WebBackend::handle(const Event& event) {
         case woken:
             events_->timersDue();
             break;
+        case rescaled:
+            invalidate(client_);
+            break;
         default:
             break;
     }
 }
 
-// Sends the changed part of the frame to the canvas, as RGBA bytes.
+// Sends the changed part of the frame to the canvas, as RGBA bytes: as it is where the
+// canvas has a pixel for each of the scene's, else scaled to the canvas's pixels with the
+// lines of text drawn over it there, the face at the device's size.
 void WebBackend::present() {
     if (dirty_.empty() || !events_) {
         return;
     }
     const Rect area = dirty_;
     dirty_ = {};
+    if (const double scale = pageDeviceScale(); scale == 1.0) {
+        presentAsIs(area);
+    } else {
+        presentScaled(area, scale);
+    }
+}
+
+void WebBackend::presentAsIs(Rect area) {
     const Picture& frame = events_->compose(area, TextLines::inPicture).picture;
     if (frame.empty()) {
         return;
@@ -283,6 +311,31 @@ void WebBackend::present() {
         }
     }
     pagePresent(pixels_.data(), area.left, area.top, area.width, area.height);
+}
+
+void WebBackend::presentScaled(Rect area, double scale) {
+    const ComposedFrame frame = events_->compose(area, TextLines::apart);
+    if (frame.picture.empty()) {
+        return;
+    }
+    if (!scaled_ || scaled_->scale() != scale) {
+        scaled_.emplace(client_.width, client_.height, scale);
+    }
+    const Rect device = scaled_->covering(area);
+    pixels_.resize(static_cast<std::size_t>(device.width) * device.height);
+    scaled_->draw(frame.picture, device, pixels_.data(), static_cast<std::size_t>(device.width));
+    for (std::uint32_t& pixel : pixels_) {
+        pixel = asCanvasPixel(pixel);
+    }
+    pagePresent(pixels_.data(), device.left, device.top, device.width, device.height);
+    for (const PlacedText& placed : frame.textApart) {
+        const PlacedText line = onDevice(placed, scale);
+        if (const Rect clip = line.clip.intersected(device); !clip.empty()) {
+            pageDrawLine(line.text.c_str(), line.font.family.c_str(), line.font.pixelHeight,
+                         line.font.bold, static_cast<int>(line.font.colour), line.baseline.left,
+                         line.baseline.y, clip.left, clip.top, clip.width, clip.height);
+        }
+    }
 }
 
 }  // namespace ui::web

@@ -1,16 +1,19 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "seam/Backend.h"
+#include "seam/ScaledScene.h"
 
 // The browser backend (Emscripten). What it does, and nothing more:
 //  [x] window    a canvas of the client size, the caption the page's title, the icon its
 //                favicon, and a menu bar in HTML with its Alt keys; canvas and menu bar
 //                scaled as one to fit the page, phones included
-//  [x] frame     the layer's frame presented, changed rectangles only
+//  [x] frame     the layer's frame presented, changed rectangles only, on a canvas of the
+//                screen's own pixels: at any scale but 1 scaled evenly (ScaledScene)
 //  [x] input     presses of the left button, of every finger and of pens, with their
 //                times and pointers (the browser's click count is not used: the layer
 //                tells double-clicks), each pointer's release wherever it has gone, Space and
@@ -18,7 +21,8 @@
 //                commands
 //  [x] timers    wake-ups for the layer's timers from a worker's clock, which a hidden tab
 //                does not slow down as it does the page's own timers
-//  [x] text      one line rasterised by the browser in a Japanese web face
+//  [x] text      one line rasterised by the browser in a Japanese web face: into the frame
+//                at a scale of 1, at any other over the scaled frame at the device's size
 //  [x] access    the canvas an image with the layer's name, focused once the first frame
 //                shows; the line last announced in a polite status region beside it
 //  [x] boxes     modal HTML dialogs, the message loop running on inside them until they
@@ -71,10 +75,13 @@ class WebBackend : public Backend {
     int modalDepth_ = 0;
     PixelBuffer pixels_;                    // a changed rectangle on its way to the canvas
     std::vector<std::uint8_t> textPixels_;  // a line of text from the browser
+    std::optional<ScaledScene> scaled_;     // how the scene is scaled, at any scale but 1
 
     Event nextEvent();
     void handle(const Event& event);
     void present();
+    void presentAsIs(Rect area);
+    void presentScaled(Rect area, double scale);
 };
 
 }  // namespace ui::web

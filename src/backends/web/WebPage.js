@@ -12,6 +12,7 @@ var WebPage = {
   woken: 4,
   boxClosed: 5,
   keyPressed: 6,
+  rescaled: 7,
 
   scriptPath: new URL(document.currentScript.src).pathname,
   queue: [],
@@ -145,6 +146,7 @@ var WebPage = {
       .getElementById("window")
       .style.setProperty("--form-colour", `#${colour.toString(16).padStart(6, "0")}`);
     const canvas = document.getElementById("client");
+    this.sceneSize = [width, height];
     canvas.width = width;
     canvas.height = height;
     canvas.setAttribute("aria-label", fieldName);
@@ -155,6 +157,7 @@ var WebPage = {
     const place = () => this.placeWindow();
     place();
     addEventListener("resize", place);
+    this.onPixelRatioChange(place);
     this.touchScreen.addEventListener("change", place);
     // The menu bar's own size changes as its face loads.
     new ResizeObserver(place).observe(document.getElementById("window"));
@@ -180,7 +183,9 @@ var WebPage = {
   // The window scaled to the largest size the viewport holds: a whole multiple where one
   // fits, else whatever smaller size fits; placed where windowPosition says. With a mouse
   // the menu bar and client area scale as one; on a touch screen the client area alone
-  // does, below a menu bar that stands apart at its own size.
+  // does, below a menu bar that stands apart at its own size. The canvas holds the
+  // screen's own pixels, one to one, so the scale is the nearest below that makes the
+  // scene a whole number of device pixels, unless that is less than one.
   placeWindow() {
     const frame = document.getElementById("window");
     if (!this.canvas) {
@@ -193,18 +198,24 @@ var WebPage = {
     const width = frame.offsetWidth;
     const height = frame.offsetHeight;
     // What does not scale: on a touch screen, the menu bar and its distance to the scene.
-    const fixed = apart ? [width - this.canvas.width, height - this.canvas.height] : [0, 0];
+    const [sceneWidth, sceneHeight] = this.sceneSize;
+    const fixed = apart ? [width - sceneWidth, height - sceneHeight] : [0, 0];
     const fit = Math.min(
       (innerWidth - fixed[0]) / (width - fixed[0]),
       (innerHeight - fixed[1]) / (height - fixed[1]),
     );
-    const scale = fit >= 1 ? Math.floor(fit) : fit;
+    const fitted = fit >= 1 ? Math.floor(fit) : fit;
+    // Below a device pixel to a scene pixel the canvas keeps the scene's own pixels, which
+    // the browser shrinks smoothly, so that no line of them drops out.
+    const shrunk = fitted * devicePixelRatio < 1;
+    this.canvas.classList.toggle("shrunk", shrunk);
+    this.showAtDeviceScale(shrunk ? 1 : this.deviceScaleFor(fitted));
+    const scale = shrunk ? fitted : this.deviceScale / devicePixelRatio;
     if (apart) {
       this.scaleCanvas(scale);
     } else if (scale !== 1) {
       frame.style.transform = `scale(${scale})`;
     }
-    frame.classList.toggle("whole", Number.isInteger(scale));
     const shown = apart
       ? [frame.offsetWidth, frame.offsetHeight]
       : [scale * width, scale * height];
@@ -213,12 +224,52 @@ var WebPage = {
     frame.style.top = top + "px";
   },
 
+  // Device pixels to a scene pixel for the window shown `scale` times its size: in steps
+  // that make the scene's width and height whole numbers of device pixels.
+  deviceScaleFor(scale) {
+    const step = this.sceneStep();
+    return Math.floor(scale * devicePixelRatio * step + 1e-6) / step;
+  },
+
+  sceneStep() {
+    const divisor = (a, b) => (b ? divisor(b, a % b) : a);
+    return divisor(...this.sceneSize);
+  },
+
+  deviceScale: 1,
+
+  // The canvas made that many device pixels to a scene pixel; the game is told, to draw
+  // the whole frame anew at it.
+  showAtDeviceScale(scale) {
+    if (scale === this.deviceScale) {
+      return;
+    }
+    this.deviceScale = scale;
+    const [width, height] = this.sceneSize;
+    this.canvas.width = Math.round(width * scale);
+    this.canvas.height = Math.round(height * scale);
+    this.enqueue([this.rescaled, 0, 0, 0]);
+  },
+
+  // Moving to a screen of another density changes the ratio without resizing the page.
+  onPixelRatioChange(changed) {
+    matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener(
+      "change",
+      () => {
+        changed();
+        this.onPixelRatioChange(changed);
+      },
+      { once: true },
+    );
+  },
+
   // A pointer of the kind a finger is, anywhere on the device, makes it a touch screen.
   touchScreen: matchMedia("(any-pointer: coarse)"),
 
   scaleCanvas(scale) {
-    this.canvas.style.width = this.canvas.width * scale + "px";
-    this.canvas.style.height = this.canvas.height * scale + "px";
+    const [width, height] = this.sceneSize;
+    this.canvas.style.width = width * scale + "px";
+    this.canvas.style.height = height * scale + "px";
   },
 
   // Where the window of this shown size stands: centred. A page with something of its own
@@ -237,8 +288,8 @@ var WebPage = {
     const where = (event) => {
       const box = canvas.getBoundingClientRect();
       return [
-        Math.floor(((event.clientX - box.left) * canvas.width) / box.width),
-        Math.floor(((event.clientY - box.top) * canvas.height) / box.height),
+        Math.floor(((event.clientX - box.left) * this.sceneSize[0]) / box.width),
+        Math.floor(((event.clientY - box.top) * this.sceneSize[1]) / box.height),
       ];
     };
     const takesInput = () => this.running && this.boxes.length === 0;
@@ -291,6 +342,7 @@ var WebPage = {
     document.getElementById("field-text").textContent = text;
   },
 
+  // A changed part of the canvas, in its own pixels.
   present(rgba, left, top, width, height) {
     this.context.putImageData(new ImageData(rgba, width, height), left, top);
     if (this.firstFrameAt === null) {

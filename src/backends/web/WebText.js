@@ -31,4 +31,18 @@ Object.assign(WebPage, {
     context.fillText(text, left, baseline);
     return context.getImageData(0, 0, width, height).data;
   },
+
+  // A line in the canvas's own pixels, over the frame scaled onto it.
+  drawLine(text, family, pixelHeight, bold, colour, left, baseline, clip) {
+    const context = this.context;
+    context.save();
+    context.beginPath();
+    context.rect(...clip);
+    context.clip();
+    context.font = this.fontOf(family, pixelHeight, bold);
+    context.fillStyle = "#" + colour.toString(16).padStart(6, "0");
+    context.textBaseline = "alphabetic";
+    context.fillText(text, left, baseline);
+    context.restore();
+  },
 });

@@ -11,10 +11,10 @@
 #include "backends/win32/DibCanvas.h"
 #include "backends/win32/GdiText.h"
 #include "backends/win32/PreciseTimer.h"
-#include "backends/win32/ScaledScene.h"
 #include "backends/win32/SystemError.h"
 #include "backends/win32/Utf16.h"
 #include "seam/DeviceText.h"
+#include "seam/ScaledScene.h"
 
 namespace ui::win32 {
 
@@ -266,7 +266,8 @@ void Win32Backend::Native::presentScaled(HDC dc, const RECT& asked, Rect dirty) 
     if (const ComposedFrame frame = events->compose(dirty, TextLines::apart);
         complete(frame.picture)) {
         ::GdiFlush();
-        scaling->draw(frame.picture, area, deviceScene->row(0));
+        scaling->draw(frame.picture, area, deviceScene->row(area.top) + area.left,
+                      static_cast<std::size_t>(scaling->width()));
         for (const PlacedText& placed : frame.textApart) {
             const PlacedText line = onDevice(placed, scale);
             drawGdiText(deviceScene->dc(), line.baseline, line.clip.intersected(area), line.text,

@@ -1,9 +1,9 @@
-#include "backends/win32/ScaledScene.h"
+#include "seam/ScaledScene.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace ui::win32 {
+namespace ui {
 
 namespace {
 
@@ -24,7 +24,17 @@ std::uint32_t mix(std::uint32_t first, std::uint32_t second, std::uint32_t weigh
 }  // namespace
 
 ScaledScene::ScaledScene(int sceneWidth, int sceneHeight, double scale)
-    : across_(taps(sceneWidth, scale)), down_(taps(sceneHeight, scale)) {}
+    : scale_(scale), across_(taps(sceneWidth, scale)), down_(taps(sceneHeight, scale)) {}
+
+// A device pixel mixes the scene pixels within half a magnified pixel of its centre, which
+// never reach past the device pixels its edges fall in.
+Rect ScaledScene::covering(Rect scene) const {
+    const int left = static_cast<int>(std::floor(scene.left * scale_));
+    const int top = static_cast<int>(std::floor(scene.top * scale_));
+    return Rect{left, top, static_cast<int>(std::ceil(scene.right() * scale_)) - left,
+                static_cast<int>(std::ceil(scene.bottom() * scale_)) - top}
+        .intersected({0, 0, width(), height()});
+}
 
 // Each device pixel's centre, in the pixels of the scene magnified to the whole multiple
 // above the scale, falls between two of them, which the smoothing mixes; within one scene
@@ -50,7 +60,8 @@ std::vector<ScaledScene::Taps> ScaledScene::taps(int scenePixels, double scale) 
 
 // Most device pixels lie within one scene pixel each way, and at a whole multiple all do:
 // those are copied.
-void ScaledScene::draw(const Picture& scene, Rect area, std::uint32_t* out) const {
+void ScaledScene::draw(const Picture& scene, Rect area, std::uint32_t* out,
+                       std::size_t stride) const {
     const auto row = [&](int y) {
         return &scene.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(scene.width)];
     };
@@ -62,14 +73,14 @@ void ScaledScene::draw(const Picture& scene, Rect area, std::uint32_t* out) cons
         const Taps& down = down_[static_cast<std::size_t>(y)];
         const std::uint32_t* upper = row(down.first);
         const std::uint32_t* lower = row(down.second);
-        std::uint32_t* target = out + static_cast<std::size_t>(y) * width();
+        std::uint32_t* target = out + static_cast<std::size_t>(y - area.top) * stride;
         for (int x = area.left; x < area.right(); ++x) {
             const Taps& across = across_[static_cast<std::size_t>(x)];
-            target[x] = down.weight == 0
-                            ? along(upper, across)
-                            : mix(along(upper, across), along(lower, across), down.weight);
+            target[x - area.left] =
+                down.weight == 0 ? along(upper, across)
+                                 : mix(along(upper, across), along(lower, across), down.weight);
         }
     }
 }
 
-}  // namespace ui::win32
+}  // namespace ui
