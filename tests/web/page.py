@@ -14,6 +14,7 @@ import sys
 import tempfile
 import threading
 import time
+import unittest
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -294,9 +295,22 @@ class Page:
             """)
 
 
+class OnePageTest(unittest.TestCase):
+    """A test of its own site served to one page of its own."""
+
+    def setUp(self):
+        self.site = Site()
+        self.page = Page(self.site)
+
+    def tearDown(self):
+        self.page.close()
+        self.site.close()
+
+
 def read_bitmap(path):
     """Rows of 0xRRGGBB from an uncompressed 4- or 8-bit bitmap, as the art tool writes."""
-    data = open(path, "rb").read()
+    with open(path, "rb") as file:
+        data = file.read()
     offset = struct.unpack_from("<I", data, 10)[0]
     header, width, height, _, bits = struct.unpack_from("<IiiHH", data, 14)
     table = [struct.unpack_from("<I", data, 14 + header + 4 * i)[0] & 0xFFFFFF

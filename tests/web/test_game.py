@@ -7,7 +7,7 @@ import unittest
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
-from page import Page, Site, read_bitmap
+from page import OnePageTest, Page, Site, read_bitmap
 
 SOURCE = os.environ["POKUTARA_SOURCE"]
 JAPANESE_FACE = os.environ["POKUTARA_JAPANESE_FACE"]
@@ -53,15 +53,7 @@ def outside_message_line(frame):
             for y, row in enumerate(frame)]
 
 
-class GameTest(unittest.TestCase):
-    def setUp(self):
-        self.site = Site()
-        self.page = Page(self.site)
-
-    def tearDown(self):
-        self.page.close()
-        self.site.close()
-
+class GameTest(OnePageTest):
     def bar_width(self):
         row = self.page.pixels(0, BAR_ROW, 640, 1)[0]
         width = next((x for x, pixel in enumerate(row) if pixel != WHITE), 640)
@@ -185,7 +177,7 @@ class GameTest(unittest.TestCase):
         self.assertEqual(page.pixels(), title)
 
 
-class RecordTest(unittest.TestCase):
+class RecordTest(OnePageTest):
     """The page's own record beside the game, kept in the browser."""
 
     PANEL = """
@@ -197,14 +189,6 @@ class RecordTest(unittest.TestCase):
       busiest: columns.findIndex((column) => column.classList.contains('busiest')),
     };
     """
-
-    def setUp(self):
-        self.site = Site()
-        self.page = Page(self.site)
-
-    def tearDown(self):
-        self.page.close()
-        self.site.close()
 
     def panel(self):
         return self.page.script(self.PANEL)

@@ -8,7 +8,7 @@ import re
 import time
 import unittest
 
-from page import Page, Site
+from page import OnePageTest
 
 SOURCE = os.environ["POKUTARA_SOURCE"]
 RAPID_PRESSES = 20  # 50 ms apart: every other one counts
@@ -55,18 +55,10 @@ class AccessibilityTree:
                    for p in node.get("properties", []))
 
 
-class HeardTest(unittest.TestCase):
+class HeardTest(OnePageTest):
     @classmethod
     def setUpClass(cls):
         cls.texts = game_texts()
-
-    def setUp(self):
-        self.site = Site()
-        self.page = Page(self.site)
-
-    def tearDown(self):
-        self.page.close()
-        self.site.close()
 
     def status_becomes(self, wanted, timeout=20):
         """Waits, reading the tree, until the status region says what `wanted` accepts."""

@@ -8,7 +8,7 @@ import os
 import time
 import unittest
 
-from page import Page, Site
+from page import OnePageTest
 
 KEYS = os.environ["POKUTARA_KEYS"]
 BAR_ROW = 16
@@ -24,15 +24,7 @@ def read_cases():
         return json.load(cases)
 
 
-class KeyContractTest(unittest.TestCase):
-    def setUp(self):
-        self.site = Site()
-        self.page = Page(self.site)
-
-    def tearDown(self):
-        self.page.close()
-        self.site.close()
-
+class KeyContractTest(OnePageTest):
     def bar_width(self):
         row = self.page.pixels(0, BAR_ROW, 640, 1)[0]
         return next((x for x, pixel in enumerate(row) if pixel != WHITE), 640)

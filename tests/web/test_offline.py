@@ -11,7 +11,7 @@ import unittest
 from selenium.webdriver.common.by import By
 
 import test_game as attempt
-from page import SITE, Page, Site
+from page import SITE, OnePageTest, Page, Site
 
 SHOWN_BOX = """
 const element = document.querySelector(arguments[0]);
@@ -25,17 +25,12 @@ caches.keys().then(done, () => done(null));
 """
 
 
-class OfflineTest(unittest.TestCase):
+class OfflineTest(OnePageTest):
     def setUp(self):
-        self.site = Site()
-        self.page = Page(self.site)
+        super().setUp()
         # The worker has filled its cache once it controls the page.
         self.page.wait_until(lambda: self.page.script("return !!navigator.serviceWorker.controller"),
                              timeout=60)
-
-    def tearDown(self):
-        self.page.close()
-        self.site.close()
 
     def cache_names(self):
         return self.page.driver.execute_async_script(CACHE_NAMES)
