@@ -135,6 +135,10 @@ class PlayField : public QWidget {
             QTimer::singleShot(0, this, std::exchange(firstFrameShown_, {}));
         }
     }
+    // Nothing drawn shows the focus, so gaining or losing it repaints nothing (Qt's own
+    // handlers repaint the whole field).
+    void focusInEvent(QFocusEvent*) override {}
+    void focusOutEvent(QFocusEvent*) override {}
     void mousePressEvent(QMouseEvent* event) override { press(event, false); }
     void mouseDoubleClickEvent(QMouseEvent* event) override { press(event, true); }
     void mouseReleaseEvent(QMouseEvent* event) override {
