@@ -8,8 +8,10 @@ animation frame, which follows the draw: the game's page during its countdown, e
 drawing the bar one step longer, beside a plain page whose canvas grows the same 4×16
 strip per click. Clicks alternate between the two pages, which take turns at going first,
 every other one 20 px aside so that none is a double-click; after each round, two more
-plain pages are clicked the same way, the rows' A/A pair. Prints the median and the 90th
-percentile as rows.
+plain pages are clicked the same way, the rows' A/A pair. A round starts only while the
+game's countdown has time for it; otherwise the attempt is let end and a new one started,
+clicks that are not counted (nor timed). Prints the median and the 90th percentile as
+rows.
 """
 
 import sys
@@ -21,14 +23,23 @@ CLICKS = 40
 SPOT = (100, 300)
 ASIDE = 20
 START_SPOTS = [(60, 150), (300, 150)]
+# The countdown's ten seconds, less a round's slowest time under WebDriver with room to
+# spare: a click after the countdown would time a throw, a flight or a result instead.
+ROUND_WITHIN = 8.0  # s since the click that started the countdown
 
-# The release's time stamp, and when the next frame starts after the page has drawn.
+# The release's time stamp, and when the next frame starts after the page has drawn, for
+# the releases made while the page is timed; and how many lines the page has announced.
 RECORD_LATENCIES = """
 window.latencies = [];
+window.timed = true;
 window.addEventListener('pointerup', (event) => {
+  if (!window.timed) return;
   const released = event.timeStamp;
   requestAnimationFrame(() => window.latencies.push(performance.now() - released));
 }, true);
+window.announced = 0;
+new MutationObserver(() => window.announced++).observe(
+  document.getElementById('field-text') || document.body, {childList: true, subtree: true});
 """
 
 STRIP_PAGE = b"""<!doctype html>
@@ -63,6 +74,25 @@ def percentile(values, fraction):
     return ordered[int(fraction * (len(ordered) - 1) + 0.5)]
 
 
+def start_attempt(game):
+    """From the title or a result, the untimed clicks that start a countdown; returns when
+    the countdown started."""
+    game.script("window.timed = false")
+    for spot in START_SPOTS:
+        game.click(*spot)
+        time.sleep(0.6)
+    started = time.monotonic() - 0.6
+    game.script("window.timed = true")
+    return started
+
+
+def start_again(game):
+    """Waits for the attempt under way to end (its cry and then its record announced)."""
+    announced = game.script("return window.announced")
+    game.wait_until(lambda: game.script("return window.announced") >= announced + 2, timeout=30)
+    return start_attempt(game)
+
+
 def main():
     game_site = Site()
     strip_site = Site(replaced={"index.html": STRIP_PAGE})
@@ -70,14 +100,14 @@ def main():
     strip, plain, plain_again = (Page(strip_site) for _ in range(3))
     pages = (game, strip, plain, plain_again)
     try:
-        for spot in START_SPOTS:
-            game.click(*spot)
-            time.sleep(0.6)
         for page in pages:
             page.script(RECORD_LATENCIES)
+        counting_since = start_attempt(game)
         # The page clicked first in a round came out slower with two plain pages, so the
         # two take turns at going first.
         for i in range(CLICKS):
+            if time.monotonic() - counting_since > ROUND_WITHIN:
+                counting_since = start_again(game)
             for pair in ((game, strip), (plain, plain_again)):
                 for page in pair if i % 2 == 0 else reversed(pair):
                     page.click(SPOT[0] + i % 2 * ASIDE, SPOT[1])
