@@ -1,25 +1,17 @@
+include(${CMAKE_CURRENT_LIST_DIR}/CaseTable.cmake)
+
 # The key table (keys.txt) is read here, once, when the build is configured:
 # write_key_cases(TABLE CPP JSON) writes its cases as the initialisers of a
 # std::vector<contract::KeyCase> (CPP, included by KeyContract.h) and, for the browser's
 # tests, as JSON (JSON): a list of [name, clicks, repeats, every, steps], each step
 # [key, ms].
 function(write_key_cases table cpp_out json_out)
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table})
-    file(STRINGS ${table} lines ENCODING UTF-8)
+    read_case_table(${table} 4 2
+                    "a case is a name, clicks, repeats, every and steps of two fields" cases)
     set(cpp_cases "")
     set(json_cases "")
-    foreach(line IN LISTS lines)
-        string(REGEX REPLACE "#.*" "" line "${line}")
-        string(REGEX MATCHALL "[^ \t]+" fields "${line}")
-        list(LENGTH fields count)
-        if(count EQUAL 0)
-            continue()
-        endif()
-        math(EXPR leftOver "(${count} - 4) % 2")
-        if(count LESS 6 OR NOT leftOver EQUAL 0)
-            message(FATAL_ERROR "${table}: a case is a name, clicks, repeats, every and steps "
-                                "of two fields: ${line}")
-        endif()
+    foreach(line IN LISTS cases)
+        string(REPLACE " " ";" fields "${line}")
         list(POP_FRONT fields name clicks repeats every)
         set(cpp_steps "")
         set(json_steps "")
@@ -42,7 +34,5 @@ function(write_key_cases table cpp_out json_out)
         string(APPEND cpp_cases "{\"${name}\", ${clicks}, ${repeats}, ${every}, {${cpp_steps}}},\n")
         list(APPEND json_cases "  [\"${name}\", ${clicks}, ${repeats}, ${every}, [${json_steps}]]")
     endforeach()
-    list(JOIN json_cases ",\n" json_cases)
-    file(CONFIGURE OUTPUT ${cpp_out} CONTENT "${cpp_cases}" @ONLY)
-    file(CONFIGURE OUTPUT ${json_out} CONTENT "[\n${json_cases}\n]\n" @ONLY)
+    write_case_files(${cpp_out} ${json_out} "${cpp_cases}" "${json_cases}")
 endfunction()

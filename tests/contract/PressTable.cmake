@@ -1,25 +1,18 @@
+include(${CMAKE_CURRENT_LIST_DIR}/CaseTable.cmake)
+
 # The press table (presses.txt) is read here, once, when the build is configured:
 # write_press_cases(TABLE CPP JSON) writes its cases as the initialisers of a
 # std::vector<contract::PressCase> (CPP, included by PressContract.h) and, for the
 # browser's tests, as JSON (JSON): a list of [name, clicks, pointers, repeats, every,
 # steps], each step [kind, pointer, x, y, ms].
 function(write_press_cases table cpp_out json_out)
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table})
-    file(STRINGS ${table} lines ENCODING UTF-8)
+    read_case_table(${table} 5 4
+                    "a case is a name, clicks, pointers, repeats, every and steps of four fields"
+                    cases)
     set(cpp_cases "")
     set(json_cases "")
-    foreach(line IN LISTS lines)
-        string(REGEX REPLACE "#.*" "" line "${line}")
-        string(REGEX MATCHALL "[^ \t]+" fields "${line}")
-        list(LENGTH fields count)
-        if(count EQUAL 0)
-            continue()
-        endif()
-        math(EXPR leftOver "(${count} - 5) % 4")
-        if(count LESS 9 OR NOT leftOver EQUAL 0)
-            message(FATAL_ERROR "${table}: a case is a name, clicks, pointers, repeats, every "
-                                "and steps of four fields: ${line}")
-        endif()
+    foreach(line IN LISTS cases)
+        string(REPLACE " " ";" fields "${line}")
         list(POP_FRONT fields name clicks pointers repeats every)
         if(NOT pointers MATCHES "^(any|mouse|fingers)$")
             message(FATAL_ERROR "${table}: pointers are any, mouse or fingers: ${line}")
@@ -57,7 +50,5 @@ function(write_press_cases table cpp_out json_out)
         list(APPEND json_cases
              "  [\"${name}\", ${clicks}, \"${pointers}\", ${repeats}, ${every}, [${json_steps}]]")
     endforeach()
-    list(JOIN json_cases ",\n" json_cases)
-    file(CONFIGURE OUTPUT ${cpp_out} CONTENT "${cpp_cases}" @ONLY)
-    file(CONFIGURE OUTPUT ${json_out} CONTENT "[\n${json_cases}\n]\n" @ONLY)
+    write_case_files(${cpp_out} ${json_out} "${cpp_cases}" "${json_cases}")
 endfunction()

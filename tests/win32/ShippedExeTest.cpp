@@ -10,6 +10,8 @@
 #include <thread>
 
 #include "ArtFolder.h"
+#include "WindowText.h"
+#include "backends/win32/Utf16.h"
 #include "seam/Errors.h"
 
 namespace {
@@ -17,19 +19,7 @@ namespace {
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
-std::wstring wide(const std::string& text) {
-    std::wstring out(text.size(), L'\0');
-    out.resize(static_cast<std::size_t>(
-        ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(),
-                              static_cast<int>(out.size()))));
-    return out;
-}
-
-std::wstring textOf(HWND window) {
-    wchar_t text[1024] = {};
-    ::GetWindowTextW(window, text, 1024);
-    return text;
-}
+using ui::win32::utf16;
 
 std::wstring classOf(HWND window) {
     wchar_t kind[64] = {};
@@ -161,7 +151,7 @@ TEST(ShippedExe, BrokenArtShowsItsBoxAndTheGameGoesOn) {
         const HWND box = game.box();
         ASSERT_NE(box, nullptr) << c.name;
         EXPECT_EQ(textOf(box), L"pokutara") << c.name;
-        EXPECT_EQ(textOf(::GetDlgItem(box, 0xFFFF)), wide(c.text + ".")) << c.name;
+        EXPECT_EQ(textOf(::GetDlgItem(box, 0xFFFF)), utf16(c.text + ".")) << c.name;
         Game::answer(box);
         ::PostMessageW(game.window, WM_CLOSE, 0, 0);
         EXPECT_EQ(game.exitStatus(), 0) << c.name;
@@ -186,7 +176,7 @@ TEST(ShippedExe, CountdownAndFlightRunToTheLanding) {
     const auto path = (art.root() / "cg" / "a3.bmp").make_preferred();
     EXPECT_EQ(
         textOf(::GetDlgItem(box, 0xFFFF)),
-        wide(std::string(ui::CannotOpenFile(path, ui::OpenFailure::noSuchFile).what()) + "."));
+        utf16(std::string(ui::CannotOpenFile(path, ui::OpenFailure::noSuchFile).what()) + "."));
     Game::answer(box);
 }
 

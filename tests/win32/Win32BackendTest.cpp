@@ -21,7 +21,9 @@
 #include "TextContract.h"
 #include "TimerContract.h"
 #include "Unit12.h"
+#include "WindowText.h"
 #include "backends/win32/PreciseTimer.h"
+#include "backends/win32/Utf16.h"
 #include "backends/win32/Win32Backend.h"
 #include "game/Texts.h"
 #include "seam/Errors.h"
@@ -32,19 +34,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-std::wstring wide(const std::string& text) {
-    std::wstring out(text.size(), L'\0');
-    out.resize(static_cast<std::size_t>(
-        ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(),
-                              static_cast<int>(out.size()))));
-    return out;
-}
-
-std::wstring textOf(HWND window) {
-    wchar_t text[512] = {};
-    ::GetWindowTextW(window, text, 512);
-    return text;
-}
+using ui::win32::utf16;
 
 // The system's class for dialogs, message boxes among them.
 bool isMessageBox(HWND window) {
@@ -224,7 +214,7 @@ TEST(Win32Window, AltZThenZShowsTheAboutBox) {
     ::PostMessageW(p.window, WM_CHAR, 'z', 0);
     ASSERT_TRUE(pumpUntil([&] { return box.answered(); }));
     EXPECT_EQ(box.caption, L"情報");
-    EXPECT_EQ(box.text, wide(aboutText("ポクタラ")));
+    EXPECT_EQ(box.text, utf16(aboutText("ポクタラ")));
 }
 
 TEST(Win32Window, MissingArtFolderShowsTheErrorBoxAndGoesOn) {
@@ -236,8 +226,8 @@ TEST(Win32Window, MissingArtFolderShowsTheErrorBoxAndGoesOn) {
     const auto path = (p.art.root() / "cg" / "h.bmp").make_preferred();
     const auto expected = ui::errorBox(
         p.application.Title(), ui::CannotOpenFile(path, ui::OpenFailure::noSuchFolder).what());
-    EXPECT_EQ(box.caption, wide(expected.caption));
-    EXPECT_EQ(box.text, wide(expected.text));
+    EXPECT_EQ(box.caption, utf16(expected.caption));
+    EXPECT_EQ(box.text, utf16(expected.text));
     EXPECT_EQ(p.state().scene, game::title);
 }
 
@@ -600,7 +590,7 @@ TEST(Win32Access, WholeAttemptPlayedBySpaceIsHeardLineByLine) {
     ASSERT_EQ(heard.size(), 4u);
     const auto& cries = game::texts::battleCries;
     EXPECT_TRUE(std::any_of(cries.begin(), cries.end(),
-                            [&](auto cry) { return wide(std::string(cry)) == heard[1]; }));
+                            [&](auto cry) { return utf16(std::string(cry)) == heard[1]; }));
     EXPECT_EQ(heard, (std::vector<std::wstring>{L"レンタ゛セヨ！", heard[1],
                                                 L"タダイマノキロク　24　メートル", L""}));
     EXPECT_EQ(HeardField(p.window).value(), L"");
