@@ -18,7 +18,11 @@ void ScaledFrame::draw(QPainter& painter, const Picture& frame, const QRect& dir
     const double scale = painter.device()->devicePixelRatioF();
     const int multiple = static_cast<int>(std::ceil(scale));
     if (scale == multiple) {
-        painter.drawImage(dirty, wrap(frame), dirty);
+        if (wrapped_.constBits() != reinterpret_cast<const uchar*>(frame.pixels.data()) ||
+            wrapped_.width() != frame.width || wrapped_.height() != frame.height) {
+            wrapped_ = wrap(frame);
+        }
+        painter.drawImage(dirty.topLeft(), wrapped_, dirty);
         return;
     }
     const QRect whole(0, 0, frame.width, frame.height);

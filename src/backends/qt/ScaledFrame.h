@@ -18,6 +18,7 @@ class ScaledFrame {
     void draw(QPainter& painter, const Picture& frame, const QRect& dirty);
 
   private:
+    QImage wrapped_;    // the frame's own pixels as Qt sees them, made again only when they move
     QImage magnified_;  // the frame at the whole multiple above an uneven scale
 
     void magnify(const Picture& frame, const QRect& area, int multiple);
