@@ -1,7 +1,9 @@
 # Sourced: points Wine at the prefix named by $1 and makes it on first use, set up for a
 # virtual display with no window manager. $2 is the prefix's kind: win64 (the default),
 # or win32 for the 32-bit build, run by Wine's 32-bit loader. $3, if given, is the DPI of
-# the screen it stands for (96 unless told). Sets $wine and $wineserver.
+# the screen it stands for (96 unless told). $4, if given, is a prefix of the same kind,
+# already made, that a new one starts from: far quicker than making one from nothing.
+# Sets $wine and $wineserver.
 export WINEPREFIX=$1
 export WINEARCH=${2:-win64}
 export WINEDEBUG=-all
@@ -14,6 +16,16 @@ else
 fi
 wineserver=/usr/lib/wine/wineserver
 
+if [ ! -f "$WINEPREFIX/system.reg" ] && [ -f "${4:-}/system.reg" ]; then
+  # Its files linked, as Wine changes none of them in place; its registry copied, as Wine
+  # writes to that.
+  rm -rf "$WINEPREFIX"
+  cp -al "$4" "$WINEPREFIX"
+  for hive in "$WINEPREFIX"/*.reg; do
+    rm "$hive"
+    cp "$4/${hive##*/}" "$hive"
+  done
+fi
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   "$wine" wineboot --init >/dev/null 2>&1
   # Wine has no Tahoma of its own here; the Japanese face stands in for it and for the
