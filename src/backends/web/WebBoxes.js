@@ -8,7 +8,7 @@ Object.assign(WebPage, {
     const box = this.boxes[this.boxes.length - 1];
     if (event.key === "Enter" || event.key === "Escape") {
       event.preventDefault();
-      box.close();
+      box.shut();
     } else if ((event.ctrlKey || event.metaKey) && event.code === "KeyC") {
       event.preventDefault();
       this.copy(box.copied, box);
@@ -71,17 +71,27 @@ Object.assign(WebPage, {
     ok.textContent = button;
     footer.append(ok);
     dialog.append(title, body, footer);
-    ok.addEventListener("click", () => dialog.close());
-    close.addEventListener("click", () => dialog.close());
     const focusBefore = document.activeElement;
-    dialog.addEventListener("close", () => {
+    // Shut at once, not when the browser's close event comes later: a key pressed
+    // meanwhile belongs to the page again, and the focus it moves stays moved.
+    let shut = false;
+    dialog.shut = () => {
+      if (shut) {
+        return;
+      }
+      shut = true;
+      dialog.close();
       dialog.remove();
       if (focusBefore && focusBefore.isConnected) {
         focusBefore.focus();
       }
       this.boxes.splice(this.boxes.indexOf(dialog), 1);
       this.enqueue([this.boxClosed, id, 0, 0]);
-    });
+    };
+    ok.addEventListener("click", dialog.shut);
+    close.addEventListener("click", dialog.shut);
+    // Closed by the browser itself.
+    dialog.addEventListener("close", dialog.shut);
     this.closeDropDown();
     document.body.append(dialog);
     this.boxes.push(dialog);
