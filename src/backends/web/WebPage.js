@@ -292,9 +292,8 @@ var WebPage = {
         Math.floor(((event.clientY - box.top) * this.sceneSize[1]) / box.height),
       ];
     };
-    const takesInput = () => this.running && this.boxes.length === 0;
     canvas.addEventListener("pointerdown", (event) => {
-      if (event.button !== 0 || !takesInput()) {
+      if (event.button !== 0 || !this.takesInput()) {
         return;
       }
       down.add(event.pointerId);
@@ -319,6 +318,11 @@ var WebPage = {
     canvas.addEventListener("click", () => {});
   },
 
+  // The field takes presses and keys while the game runs and no box is open.
+  takesInput() {
+    return this.running && this.boxes.length === 0;
+  },
+
   // Space and Enter on the focused canvas are the game's, each with the browser's word on
   // whether it repeats a key held down: [kind, key (0 Space, 1 Enter), repeat]. A key
   // held with Ctrl, Alt or Meta is a shortcut, not the key itself.
@@ -330,7 +334,7 @@ var WebPage = {
         return;
       }
       event.preventDefault();
-      if (this.running && this.boxes.length === 0) {
+      if (this.takesInput()) {
         this.enqueue([this.keyPressed, code, event.repeat ? 1 : 0, 0]);
       }
     });
